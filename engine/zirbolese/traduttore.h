@@ -9,8 +9,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,8 +21,8 @@
 namespace zirbolese {
 
 template <typename C>
-concept CodeUnit = std::same_as<C, char> || std::same_as<C, char8_t> ||
-                   std::same_as<C, char16_t> || std::same_as<C, char32_t>;
+concept CodeUnit = std::same_as<C, char> || std::same_as<C, char8_t> || std::same_as<C, char16_t> ||
+    std::same_as<C, char32_t>;
 
 // Where translated text goes: std::basic_string fits, and so does a buffered stream writer.
 template <typename S, typename C>
@@ -32,47 +35,45 @@ inline constexpr std::string_view vocali = "AEIOUaeiou";
 inline constexpr std::string_view suffissoVocale = "sta";
 inline constexpr char suffissoConsonante = 'a';
 
-template <CodeUnit C>
-constexpr auto codice(C c) noexcept
-{
+template <CodeUnit C> constexpr auto codice(C c) noexcept {
     // Unsigned, so that UTF-8 bytes from 0x80 up can never look like ASCII.
     return static_cast<std::make_unsigned_t<C>>(c);
 }
 
-template <CodeUnit C>
-constexpr bool isLettera(C c) noexcept
-{
+template <CodeUnit C> constexpr bool isLettera(C c) noexcept {
     // Setting bit 0x20 folds 'A'-'Z' onto 'a'-'z' and maps no other code into that range.
     return ((codice(c) | 0x20u) - 'a') < 26u;
 }
 
-template <CodeUnit C>
-constexpr bool isVocale(C c) noexcept
-{
-    return codice(c) < 0x80u && vocali.find(static_cast<char>(c)) != std::string_view::npos;
+namespace detail {
+// One lookup instead of a search of the vowel list: this test runs once per word.
+inline constexpr auto tabellaVocali = [] {
+    std::array<bool, 128> tabella{};
+    for (const char v : vocali)
+        tabella[static_cast<unsigned char>(v)] = true;
+    return tabella;
+}();
+} // namespace detail
+
+template <CodeUnit C> constexpr bool isVocale(C c) noexcept {
+    return codice(c) < detail::tabellaVocali.size() && detail::tabellaVocali[codice(c)];
 }
 
 namespace detail {
 
-template <CodeUnit C, Sink<C> S>
-void appendAscii(S& out, std::string_view ascii)
-{
+template <CodeUnit C, Sink<C> S> void appendAscii(S& out, std::string_view ascii) {
     for (const char c : ascii)
         out.push_back(static_cast<C>(c));
 }
 
 // A word is written in two halves around its body (all letters after the first), so that a
 // word can be emitted while it is still being read, however long it is.
-template <CodeUnit C, Sink<C> S>
-void apriParola(C iniziale, S& out)
-{
+template <CodeUnit C, Sink<C> S> void apriParola(C iniziale, S& out) {
     if (isVocale(iniziale))
         out.push_back(iniziale);
 }
 
-template <CodeUnit C, Sink<C> S>
-void chiudiParola(C iniziale, S& out)
-{
+template <CodeUnit C, Sink<C> S> void chiudiParola(C iniziale, S& out) {
     if (isVocale(iniziale)) {
         appendAscii<C>(out, suffissoVocale);
     } else {
@@ -86,8 +87,7 @@ void chiudiParola(C iniziale, S& out)
 // Appends the translation of `parola`, then `separatore`, the character that ended it.
 // An empty word appends nothing at all, not even the separator.
 template <CodeUnit C, Sink<C> S>
-void traduciParola(std::basic_string_view<C> parola, C separatore, S& risultato)
-{
+void traduciParola(std::basic_string_view<C> parola, C separatore, S& risultato) {
     if (parola.empty())
         return;
     const C iniziale = parola.front();
@@ -99,42 +99,24 @@ void traduciParola(std::basic_string_view<C> parola, C separatore, S& risultato)
 
 // Translates text that arrives in pieces: a word may run across any number of pieces, and
 // nothing but the state of the open word (its first letter) is kept between them.
-template <CodeUnit C>
-class Scansione {
+template <CodeUnit C> class Scansione {
 public:
-    template <Sink<C> S>
-    void scandisci(std::basic_string_view<C> pezzo, S& risultato)
-    {
-        const C* p = pezzo.data();
-        const C* const fine = p + pezzo.size();
-        while (p != fine) {
-            if (inParola) {
-                const C* const q = std::find_if_not(p, fine, isLettera<C>);
-                risultato.append(p, static_cast<std::size_t>(q - p));
-                if (q == fine)
-                    return;
-                separatore = *q;
-                detail::chiudiParola(iniziale, risultato);
-                risultato.push_back(separatore);
-                inParola = false;
-                p = q + 1;
-            } else {
-                const C* const q = std::find_if(p, fine, isLettera<C>);
-                risultato.append(p, static_cast<std::size_t>(q - p));
-                if (q == fine)
-                    return;
-                iniziale = *q;
-                detail::apriParola(iniziale, risultato);
-                inParola = true;
-                p = q + 1;
-            }
+    template <Sink<C> S> void scandisci(std::basic_string_view<C> pezzo, S& risultato) {
+        // Text is translated a block at a time into a small buffer that stays in cache, and
+        // each block reaches the sink in one append: appending word by word to a growing
+        // string costs several times more than the scan itself.
+        std::array<C, bloccoUscita + margine> blocco;
+        while (!pezzo.empty()) {
+            const std::size_t n = std::min(pezzo.size(), bloccoIngresso);
+            Scrittore scrittore{blocco.data()};
+            scandisciBlocco(pezzo.substr(0, n), scrittore);
+            risultato.append(blocco.data(), static_cast<std::size_t>(scrittore.w - blocco.data()));
+            pezzo.remove_prefix(n);
         }
     }
 
     // Ends a word left open by the last piece, as the end of a stream does: no separator.
-    template <Sink<C> S>
-    void chiudi(S& risultato)
-    {
+    template <Sink<C> S> void chiudi(S& risultato) {
         if (!inParola)
             return;
         detail::chiudiParola(iniziale, risultato);
@@ -146,6 +128,92 @@ public:
     C ultimoSeparatore() const noexcept { return separatore; }
 
 private:
+    // Runs of up to this many units are copied with one fixed-size move, which the compiler
+    // inlines; the block keeps that much room past its end for the bytes moved beyond a run.
+    static constexpr std::size_t corta = 16;
+    static constexpr std::size_t margine = corta;
+
+    // Writes at a raw position in the block, which is sized so that it can never overflow.
+    struct Scrittore {
+        C* w;
+        void push_back(C c) { *w++ = c; }
+        void append(const C* p, std::size_t n) { w = std::copy_n(p, n, w); }
+        // Copies a run that starts at `p`, knowing that the input is readable up to `limite`.
+        void copia(const C* p, std::size_t n, const C* limite) {
+            if (n <= corta && static_cast<std::size_t>(limite - p) >= corta)
+                std::copy_n(p, corta, w);
+            else
+                std::copy_n(p, n, w);
+            w += n;
+        }
+    };
+
+    // A block of n input units ends at most (n + 1) / 2 + 1 words (one may have begun in an
+    // earlier block), and each adds at most three units ("sta"): the input block is the
+    // largest whose worst case fits the output block.
+    static constexpr std::size_t bloccoUscita = 4096;
+    static constexpr std::size_t bloccoIngresso = (bloccoUscita - 6) * 2 / 5;
+    static_assert(bloccoIngresso + 3 * ((bloccoIngresso + 1) / 2 + 1) <= bloccoUscita);
+
+    // The letters among the n <= 64 units at p, one bit each, bit k for p[k]. The units are
+    // first tested side by side into bytes, in a loop that the compiler turns into vector
+    // compares, and each 8 bytes are then gathered into 8 bits by one multiplication.
+    static std::uint64_t mappaLettere(const C* p, std::size_t n) {
+        std::array<std::uint8_t, 64> lettere{};
+        if (n == lettere.size()) {
+            for (std::size_t k = 0; k < lettere.size(); ++k)
+                lettere[k] = isLettera(p[k]);
+        } else {
+            for (std::size_t k = 0; k < n; ++k)
+                lettere[k] = isLettera(p[k]);
+        }
+        // Byte k of an 8-byte word, 0 or 1, lands on bit 56 + k of the product.
+        constexpr std::uint64_t raccolta = 0x0102040810204080;
+        std::uint64_t mappa = 0;
+        for (std::size_t g = 0; g < 8; ++g) {
+            std::uint64_t otto = 0;
+            for (std::size_t k = 0; k < 8; ++k)
+                otto |= std::uint64_t{lettere[8 * g + k]} << (8 * k);
+            mappa |= ((otto * raccolta) >> 56) << (8 * g);
+        }
+        return mappa;
+    }
+
+    // Finds the runs of letters and of other units through a bit map of each 64 units, and
+    // copies each run whole: on prose, a loop that tests and copies unit by unit spends most
+    // of its time on branches mispredicted wherever a word starts or ends.
+    void scandisciBlocco(std::basic_string_view<C> pezzo, Scrittore& risultato) {
+        const C* const limite = pezzo.data() + pezzo.size();
+        for (const C* base = pezzo.data(); base != limite;) {
+            const std::size_t n =
+                std::min<std::size_t>(64, static_cast<std::size_t>(limite - base));
+            const std::uint64_t lettere = mappaLettere(base, n);
+            const std::uint64_t altre =
+                ~lettere & (n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1);
+            std::size_t i = 0;
+            while (i < n) {
+                // The run at i ends at the next unit of the other kind, or with the window.
+                const std::uint64_t restanti = (inParola ? altre : lettere) >> i;
+                const std::size_t j =
+                    restanti == 0 ? n : i + static_cast<std::size_t>(std::countr_zero(restanti));
+                risultato.copia(base + i, j - i, limite);
+                if (j == n)
+                    break;
+                if (inParola) {
+                    separatore = base[j];
+                    detail::chiudiParola(iniziale, risultato);
+                    risultato.push_back(separatore);
+                } else {
+                    iniziale = base[j];
+                    detail::apriParola(iniziale, risultato);
+                }
+                inParola = !inParola;
+                i = j + 1;
+            }
+            base += n;
+        }
+    }
+
     bool inParola = false;
     C iniziale{};
     C separatore{};
@@ -153,21 +221,27 @@ private:
 
 // The whole result text for an input text: one space, the input with every word translated,
 // and one more space (the space appended to the working text, which ends the last word).
+// `risultato` is replaced; its storage is reused, which matters on large texts, where fresh
+// memory costs more to touch than the translation itself.
 template <CodeUnit C>
-std::basic_string<C> trovaParole(std::basic_string_view<C> testo)
-{
+void trovaParole(std::basic_string_view<C> testo, std::basic_string<C>& risultato) {
     static constexpr C spazio = C(' ');
-    std::basic_string<C> risultato;
-    // Translation only grows text; reserving half again avoids most reallocations on prose.
-    risultato.reserve(testo.size() + testo.size() / 2 + 2);
+    risultato.clear();
+    // Translation only grows text; a quarter more is enough for prose.
+    risultato.reserve(testo.size() + testo.size() / 4 + 2);
     risultato.push_back(spazio);
     Scansione<C> scansione;
     scansione.scandisci(testo, risultato);
     scansione.scandisci(std::basic_string_view<C>(&spazio, 1), risultato);
+}
+
+template <CodeUnit C> std::basic_string<C> trovaParole(std::basic_string_view<C> testo) {
+    std::basic_string<C> risultato;
+    trovaParole(testo, risultato);
     return risultato;
 }
 
-extern template std::string trovaParole<char>(std::string_view);
-extern template std::u16string trovaParole<char16_t>(std::u16string_view);
+extern template void trovaParole<char>(std::string_view, std::string&);
+extern template void trovaParole<char16_t>(std::u16string_view, std::u16string&);
 
 } // namespace zirbolese

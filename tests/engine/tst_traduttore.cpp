@@ -11,30 +11,25 @@ using zirbolese::trovaParole;
 
 namespace {
 
-std::u16string_view u16(const QString& s)
-{
+std::u16string_view u16(const QString& s) {
     return {QStringView(s).utf16(), static_cast<std::size_t>(s.size())};
 }
 
-QString fromU16(const std::u16string& s)
-{
+QString fromU16(const std::u16string& s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QString traduci(const QString& testo)
-{
+QString traduci(const QString& testo) {
     return fromU16(trovaParole(u16(testo)));
 }
 
 // The rules stated again, independently of the engine's scanner: every maximal run of ASCII
 // letters becomes its translation, everything else stays, and one space frames each side.
-bool lettera(char16_t c)
-{
+bool lettera(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-QString modello(const QString& testo)
-{
+QString modello(const QString& testo) {
     QString out = QStringLiteral(" ");
     qsizetype i = 0;
     while (i < testo.size()) {
@@ -55,8 +50,7 @@ QString modello(const QString& testo)
     return out + QLatin1Char(' ');
 }
 
-QString nonLettere(const QString& s)
-{
+QString nonLettere(const QString& s) {
     QString out;
     for (const QChar c : s)
         if (!lettera(c.unicode()))
@@ -82,8 +76,7 @@ private slots:
     void hugeInputs();
 };
 
-void TestTraduttore::traduciParola_data()
-{
+void TestTraduttore::traduciParola_data() {
     QTest::addColumn<QString>("parola");
     QTest::addColumn<QChar>("separatore");
     QTest::addColumn<QString>("atteso");
@@ -105,8 +98,7 @@ void TestTraduttore::traduciParola_data()
     QTest::newRow("CR separator") << "mondo" << QChar(u'\r') << "ondoma\r";
 }
 
-void TestTraduttore::traduciParola()
-{
+void TestTraduttore::traduciParola() {
     QFETCH(QString, parola);
     QFETCH(QChar, separatore);
     QFETCH(QString, atteso);
@@ -123,35 +115,49 @@ void TestTraduttore::traduciParola()
     QCOMPARE(QString::fromStdString(utf8), QLatin1Char('<') + atteso);
 }
 
-void TestTraduttore::trovaParole_data()
-{
+void TestTraduttore::trovaParole_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("atteso");
 
-    QTest::newRow("empty") << "" << "  ";
-    QTest::newRow("three blanks") << "   " << "     ";
-    QTest::newRow("one word") << "ciao" << " iaoca ";
-    QTest::newRow("sentence") << "Ciao, amico mio" << " iaoCa, amicosta ioma ";
-    QTest::newRow("names") << "Anna e Marco" << " Annasta esta arcoMa ";
-    QTest::newRow("apostrophe") << "l'uovo" << " la'uovosta ";
-    QTest::newRow("accented letter ends a word") << "perché" << " erchpaé ";
-    QTest::newRow("digit splits a word") << "x1y" << " xa1ya ";
-    QTest::newRow("brackets") << "(uno)" << " (unosta) ";
-    QTest::newRow("number") << "anno 2003!" << " annosta 2003! ";
-    QTest::newRow("double blank") << "ciao  mondo" << " iaoca  ondoma ";
-    QTest::newRow("CR LF") << "ciao" + crlf + "mondo" << " iaoca" + crlf + "ondoma ";
-    QTest::newRow("line starts with a break") << crlf + "uno" << " " + crlf + "unosta ";
-    QTest::newRow("accented capital") << "È Èra" << " È Èara ";
+    QTest::newRow("empty") << ""
+                           << "  ";
+    QTest::newRow("three blanks") << "   "
+                                  << "     ";
+    QTest::newRow("one word") << "ciao"
+                              << " iaoca ";
+    QTest::newRow("sentence") << "Ciao, amico mio"
+                              << " iaoCa, amicosta ioma ";
+    QTest::newRow("names") << "Anna e Marco"
+                           << " Annasta esta arcoMa ";
+    QTest::newRow("apostrophe") << "l'uovo"
+                                << " la'uovosta ";
+    QTest::newRow("accented letter ends a word") << "perché"
+                                                 << " erchpaé ";
+    QTest::newRow("digit splits a word") << "x1y"
+                                         << " xa1ya ";
+    QTest::newRow("brackets") << "(uno)"
+                              << " (unosta) ";
+    QTest::newRow("number") << "anno 2003!"
+                            << " annosta 2003! ";
+    QTest::newRow("double blank") << "ciao  mondo"
+                                  << " iaoca  ondoma ";
+    QTest::newRow("CR LF") << "ciao" + crlf + "mondo"
+                           << " iaoca" + crlf + "ondoma ";
+    QTest::newRow("line starts with a break") << crlf + "uno"
+                                              << " " + crlf + "unosta ";
+    QTest::newRow("accented capital") << "È Èra"
+                                      << " È Èara ";
     QTest::newRow("emoji between words") << u"ciao😀mondo"_s << u" iaoca😀ondoma "_s;
-    QTest::newRow("lone surrogates") << QString(u"a\xD800" "b\xDC00"_s)
-                                     << QString(u" asta\xD800" "ba\xDC00 "_s);
+    QTest::newRow("lone surrogates") << QString(u"a\xD800"
+                                                "b\xDC00"_s)
+                                     << QString(u" asta\xD800"
+                                                "ba\xDC00 "_s);
     QTest::newRow("NUL and controls") << QString(u"a\0b\tc"_s) << QString(u" asta\0ba\tca "_s);
-    QTest::newRow("letters next to ASCII neighbours")
-        << "@A[Z`a{z" << " @Asta[Za`asta{za ";
+    QTest::newRow("letters next to ASCII neighbours") << "@A[Z`a{z"
+                                                      << " @Asta[Za`asta{za ";
 }
 
-void TestTraduttore::trovaParole()
-{
+void TestTraduttore::trovaParole() {
     QFETCH(QString, testo);
     QFETCH(QString, atteso);
 
@@ -164,16 +170,14 @@ void TestTraduttore::trovaParole()
     QCOMPARE(QByteArray(r.data(), static_cast<qsizetype>(r.size())), atteso.toUtf8());
 }
 
-void TestTraduttore::piecesGiveTheSameResult_data()
-{
+void TestTraduttore::piecesGiveTheSameResult_data() {
     QTest::addColumn<QString>("testo");
     QTest::newRow("sentence") << "Ciao, amico mio! Anna e Marco" + crlf + "x1y (uno) perché";
     QTest::newRow("ends in a letter") << "Questo finisce con una lettera";
     QTest::newRow("one letter words") << "a e i o u b c d";
 }
 
-void TestTraduttore::piecesGiveTheSameResult()
-{
+void TestTraduttore::piecesGiveTheSameResult() {
     // A stream reader cuts text wherever its buffer ends: at every pair of cut points,
     // including inside and at the edges of words, the result must not change.
     QFETCH(QString, testo);
@@ -198,15 +202,15 @@ void TestTraduttore::piecesGiveTheSameResult()
     QCOMPARE(QLatin1Char(' ') + fromU16(intero) + QLatin1Char(' '), modello(testo));
 }
 
-void TestTraduttore::randomTextsFollowTheRules()
-{
+void TestTraduttore::randomTextsFollowTheRules() {
     // Seeded, so that a failure can be reproduced; the seed is printed with it.
     const quint32 seed = 20261222;
     QRandomGenerator rng(seed);
-    const QStringList pezzi = {
-        "b", "c", "S", "t", "Z", "y", "Y", "a", "e", "i", "o", "u", "A", "E", "I", "O", "U",
-        "0", "7", ".", ",", "!", "'", "(", ")", " ", " ", " ", "\t", crlf, "\n", "\r",
-        u"à"_s, u"é"_s, u"È"_s, u"ç"_s, u"😀"_s, u"𝄞"_s, "@", "[", "`", "{", "\x7f"};
+    const QStringList pezzi = {"b",    "c",    "S",  "t",  "Z",  "y",    "Y",    "a",    "e",
+                               "i",    "o",    "u",  "A",  "E",  "I",    "O",    "U",    "0",
+                               "7",    ".",    ",",  "!",  "'",  "(",    ")",    " ",    " ",
+                               " ",    "\t",   crlf, "\n", "\r", u"à"_s, u"é"_s, u"È"_s, u"ç"_s,
+                               u"😀"_s, u"𝄞"_s, "@",  "[",  "`",  "{",    "\x7f"};
     for (int caso = 0; caso < 2000; ++caso) {
         QString testo;
         const int n = rng.bounded(60);
@@ -214,16 +218,14 @@ void TestTraduttore::randomTextsFollowTheRules()
             testo += pezzi[rng.bounded(pezzi.size())];
 
         const QString r = traduci(testo);
-        QVERIFY2(r == modello(testo), qPrintable(QStringLiteral("seed %1, case %2: \"%3\"")
-                                                     .arg(seed)
-                                                     .arg(caso)
-                                                     .arg(testo)));
+        QVERIFY2(
+            r == modello(testo),
+            qPrintable(QStringLiteral("seed %1, case %2: \"%3\"").arg(seed).arg(caso).arg(testo)));
         QCOMPARE(nonLettere(r), QLatin1Char(' ') + nonLettere(testo) + QLatin1Char(' '));
     }
 }
 
-void TestTraduttore::hugeInputs()
-{
+void TestTraduttore::hugeInputs() {
     // Far beyond any 16-bit length: several million characters of prose with line breaks.
     const QString riga = "Ciao, amico mio! Oggi andiamo al mare con Elena e Roberto." + crlf;
     const QString prosa = riga.repeated(80'000);
