@@ -9,3 +9,6 @@ if(NOT indirizzoSito MATCHES "^https?://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(
         "indirizzoSito must be an absolute http:// or https:// address, "
         "such as https://www.zirbolese.example/ (it is \"${indirizzoSito}\").")
 endif()
+
+# The program's reverse-DNS identity on the desktop (desktop entry, metainfo, Wayland app id).
+set(ZIRBOLESE_APP_ID "example.zirbolese.Zirbolese")

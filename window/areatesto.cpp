@@ -1,0 +1,36 @@
+#include "areatesto.h"
+
+#include "codicetasto.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+
+AreaTesto::AreaTesto(QWidget* parent)
+    : QPlainTextEdit(parent) {}
+
+void AreaTesto::keyPressEvent(QKeyEvent* event) {
+    const int codice =
+        codicetasto::codiceCarattere(event->key(), event->modifiers(), event->text());
+    if (codice != codicetasto::nessunCodice)
+        emit carattereDigitato(codice);
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void AreaTesto::inputMethodEvent(QInputMethodEvent* event) {
+    // Dead keys and compose sequences arrive here rather than as key presses.
+    const QList<uint> caratteri = event->commitString().toUcs4();
+    for (const uint c : caratteri)
+        emit carattereDigitato(static_cast<int>(c));
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+// Qt 6.4's text control crashes on a paste of an empty or non-text clipboard under X11, so
+// such data never reaches it.
+bool AreaTesto::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText() && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void AreaTesto::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText())
+        QPlainTextEdit::insertFromMimeData(source);
+}

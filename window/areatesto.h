@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The input box: a plain text box that reports every key stroke yielding a character code
+// before the key takes effect, and that ignores pasted data without text.
+class AreaTesto : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit AreaTesto(QWidget* parent);
+
+signals:
+    // Emitted once per key stroke, and once per character that an input method commits.
+    void carattereDigitato(int codice);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};

@@ -1,0 +1,243 @@
+#include "form1.h"
+
+#include "areatesto.h"
+#include "aspetto.h"
+#include "codicetasto.h"
+#include "dialoghi.h"
+#include "etichettasito.h"
+#include "forme.h"
+#include "icone.h"
+#include "pulsante.h"
+#include "testi.h"
+
+#include <zirbolese/traduttore.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <limits>
+#include <string_view>
+
+namespace {
+
+// A line counts as full after this many key presses; the sentence may have this many lines.
+constexpr int tastiPerRiga = 46;
+constexpr int righeConsentite = 6;
+
+template <typename W> W* colloca(W* controllo, const char* nome, const QRect& rettangolo) {
+    controllo->setObjectName(QLatin1String(nome));
+    controllo->setGeometry(rettangolo);
+    return controllo;
+}
+
+QLabel* etichetta(const QString& testo, QWidget* parent) {
+    auto* const label = new QLabel(testo, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// Both text boxes: the same face, and lines that wrap at the right edge instead of scrolling.
+void preparaBox(QPlainTextEdit* box) {
+    box->setFont(aspetto::fontBox());
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, QColor(aspetto::testoBox));
+    box->setPalette(p);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setTabChangesFocus(true);
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , txtRis(colloca(new QPlainTextEdit(this), "txtRis", aspetto::rettangoloTxtRis))
+    , Command3(colloca(new PulsanteColorato(testi::aiuto, aspetto::facciaAiuto, this), "Command3",
+                       aspetto::rettangoloCommand3))
+    , List1(colloca(new QListWidget(this), "List1", aspetto::rettangoloList1))
+    , Command2(colloca(new PulsanteColorato(testi::fine, aspetto::facciaFine, this), "Command2",
+                       aspetto::rettangoloCommand2))
+    , Command1(colloca(new PulsanteColorato(testi::aggiorna, aspetto::facciaAggiorna, this),
+                       "Command1", aspetto::rettangoloCommand1))
+    , cmdTraduci(colloca(new PulsanteColorato(testi::traduci, aspetto::facciaTraduci, this),
+                         "cmdTraduci", aspetto::rettangoloCmdTraduci))
+    , txtArea(colloca(new AreaTesto(this), "txtArea", aspetto::rettangoloTxtArea))
+    , Label2(colloca(etichetta(testi::grazie, this), "Label2", aspetto::rettangoloLabel2))
+    , Label1(colloca(etichetta(testi::vieniATrovarci, this), "Label1", aspetto::rettangoloLabel1))
+    , Lblsito(colloca(new EtichettaSito(testi::indirizzoSito, this), "Lblsito",
+                      aspetto::rettangoloLblsito))
+    , Line1(new Linea(aspetto::lineaLine1, this))
+    , Shape1(new Riquadro(aspetto::rettangoloShape1, aspetto::raggioShape1, this))
+    , Image1(colloca(new QLabel(this), "Image1", aspetto::rettangoloImage1)) {
+    setWindowTitle(testi::titolo);
+    QPalette sfondo = palette();
+    sfondo.setColor(QPalette::Window, QColor(aspetto::sfondo));
+    setPalette(sfondo);
+    setAutoFillBackground(true);
+    // Without a layout nothing moves when the frame is resized, as the window was drawn.
+    resize(aspetto::areaClient);
+    if (const QScreen* const schermo = screen())
+        move(schermo->availableGeometry().center() - rect().center());
+
+    // The shapes place themselves: a line by its two ends, the outline by its rectangle.
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+
+    preparaBox(txtArea);
+    preparaBox(txtRis);
+    txtRis->setReadOnly(true);
+    // Read-only, but its text can still be selected and copied, to pass the translation on.
+    txtRis->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtRis->setFrameShape(QFrame::NoFrame);
+    QPalette balloon = txtRis->palette();
+    balloon.setColor(QPalette::Base, QColor(aspetto::sfondo));
+    txtRis->setPalette(balloon);
+
+    List1->addItems(testi::righeAiuto);
+    List1->setFont(aspetto::fontPiccolo());
+    QPalette aiuto = List1->palette();
+    aiuto.setColor(QPalette::Text, QColor(aspetto::testoBox));
+    List1->setPalette(aiuto);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Label2->setFont(aspetto::fontPiccolo());
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Image1->setPixmap(
+        icone::maialino().pixmap(aspetto::rettangoloImage1.size(), devicePixelRatioF()));
+
+    // Drawn shapes and the picture lie beneath every control, the tail over the picture and
+    // the thanks over the picture's bottom rows; among the boxes and buttons, the one named
+    // first lies on top.
+    for (QWidget* const w :
+         std::initializer_list<QWidget*>{Image1, Line1, Shape1, Lblsito, Label1, Label2, txtArea,
+                                         cmdTraduci, Command1, Command2, List1, Command3, txtRis})
+        w->raise();
+
+    // Only the bare window turns the link blue: a move over any control stays with it.
+    setMouseTracking(true);
+    for (QWidget* const w :
+         std::initializer_list<QWidget*>{txtRis, Command3, List1, Command2, Command1, cmdTraduci,
+                                         txtArea, Label2, Label1, Lblsito, Image1})
+        w->setAttribute(Qt::WA_NoMousePropagation);
+
+    List1->hide();
+    Shape1->hide();
+    Line1->hide();
+
+    setTabOrder(txtArea, cmdTraduci);
+    setTabOrder(cmdTraduci, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, List1);
+    setTabOrder(List1, Command3);
+    setTabOrder(Command3, Lblsito);
+    setTabOrder(Lblsito, Label1);
+    setTabOrder(Label1, txtRis);
+    setTabOrder(txtRis, Label2);
+    txtArea->setFocus();
+
+    connect(cmdTraduci, &QPushButton::clicked, this, &Form1::cmdTraduci_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(txtArea, &AreaTesto::carattereDigitato, this, &Form1::txtArea_KeyPress);
+    connect(Lblsito, &EtichettaSito::puntatoreSopra, this, &Form1::Lblsito_MouseMove);
+    connect(Lblsito, &EtichettaSito::cliccata, this, &Form1::Lblsito_Click);
+}
+
+void Form1::trovaParole() {
+    // The box separates lines with U+2029; the translation reads and writes them as CR LF.
+    static const QString crlf = QStringLiteral("\r\n");
+    QString testo = txtArea->document()->toRawText();
+    testo.replace(QChar::ParagraphSeparator, crlf);
+
+    const std::u16string risultato = zirbolese::trovaParole(
+        std::u16string_view(QStringView(testo).utf16(), static_cast<std::size_t>(testo.size())));
+    QString tradotto =
+        QString::fromUtf16(risultato.data(), static_cast<qsizetype>(risultato.size()));
+    tradotto.replace(crlf, QStringLiteral("\n"));
+    txtRis->setPlainText(tradotto);
+}
+
+void Form1::impostaApritore(Apritore nuovo) {
+    apritore = std::move(nuovo);
+}
+
+void Form1::cmdTraduci_Click() {
+    txtRis->clear();
+    Shape1->show();
+    Line1->show();
+    trovaParole();
+}
+
+void Form1::Command1_Click() {
+    txtArea->clear();
+    txtRis->clear();
+    Shape1->hide();
+    Line1->hide();
+    caratteri = 0;
+    righe = 0;
+}
+
+void Form1::Command2_Click() {
+    // Ends the event loop at once: no further event of any control is handled.
+    QCoreApplication::exit(0);
+}
+
+void Form1::Command3_Click() {
+    if (List1->isHidden()) {
+        List1->show();
+        Command3->setText(testi::gioca);
+    } else {
+        List1->hide();
+        Command3->setText(testi::aiuto);
+    }
+}
+
+void Form1::txtArea_KeyPress(int codice) {
+    ++caratteri;
+    if (caratteri == tastiPerRiga) {
+        caratteri = 0;
+        aggiungiRiga();
+    }
+    if (codice == codicetasto::invio)
+        aggiungiRiga();
+    if (righe > righeConsentite)
+        dialoghi::avvisa(this, testi::avvisoTroppoLunga, testi::titoloAvviso);
+}
+
+void Form1::aggiungiRiga() {
+    // Past the largest count the warning simply goes on.
+    if (righe < std::numeric_limits<qint16>::max())
+        ++righe;
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    coloraSito(aspetto::sitoFuori, false);
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form1::Lblsito_MouseMove() {
+    coloraSito(aspetto::sitoSotto, true);
+}
+
+void Form1::coloraSito(QRgb colore, bool grassetto) {
+    QPalette p = Lblsito->palette();
+    p.setColor(QPalette::WindowText, QColor(colore));
+    Lblsito->setPalette(p);
+    QFont f = Lblsito->font();
+    f.setBold(grassetto);
+    Lblsito->setFont(f);
+}
+
+void Form1::Lblsito_Click() {
+    apritore({winId(), QStringLiteral("Open"), testi::indirizzoSito, QString(),
+              QCoreApplication::applicationDirPath(), 1});
+}

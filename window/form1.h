@@ -1,0 +1,66 @@
+#pragma once
+
+#include "apertura.h"
+
+#include <QWidget>
+
+class AreaTesto;
+class EtichettaSito;
+class Linea;
+class PulsanteColorato;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class Riquadro;
+
+// The program's only window: an input box, four buttons, the help list, the speech balloon
+// that comes out of the pig's mouth, and the link to the authors' site.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // Rewrites the result box with the translation of the input box.
+    void trovaParole();
+
+    // How a click on the site link asks for the page; tests put their own in its place.
+    void impostaApritore(Apritore apritore);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void cmdTraduci_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void txtArea_KeyPress(int codice);
+    void Lblsito_MouseMove();
+    void Lblsito_Click();
+
+    void aggiungiRiga();
+    void coloraSito(QRgb colore, bool grassetto);
+
+    // The controls, from the top of the stack down.
+    QPlainTextEdit* const txtRis;
+    PulsanteColorato* const Command3;
+    QListWidget* const List1;
+    PulsanteColorato* const Command2;
+    PulsanteColorato* const Command1;
+    PulsanteColorato* const cmdTraduci;
+    AreaTesto* const txtArea;
+    QLabel* const Label2;
+    QLabel* const Label1;
+    EtichettaSito* const Lblsito;
+    Linea* const Line1;
+    Riquadro* const Shape1;
+    QLabel* const Image1;
+
+    // Key presses counted on the current line, and lines counted, since the start or the last
+    // "AGGIORNA": the input box warns once the sentence grows past its sixth line.
+    qint16 caratteri = 0;
+    qint16 righe = 0;
+
+    Apritore apritore = apriConIlDesktop;
+};
