@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 
 #include <limits>
 #include <string_view>
@@ -82,9 +83,9 @@ Form1::Form1(QWidget* parent)
     setPalette(sfondo);
     setAutoFillBackground(true);
     // Without a layout nothing moves when the frame is resized, as the window was drawn.
-    resize(aspetto::areaClient);
-    if (const QScreen* const schermo = screen())
-        move(schermo->availableGeometry().center() - rect().center());
+    const QRect schermo = screen() ? screen()->availableGeometry() : QRect();
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, aspetto::areaClient, schermo));
 
     // The shapes place themselves: a line by its two ends, the outline by its rectangle.
     Line1->setObjectName(QStringLiteral("Line1"));

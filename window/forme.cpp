@@ -10,7 +10,8 @@ Forma::Forma(QWidget* parent)
 
 Linea::Linea(QLine linea, QWidget* parent)
     : Forma(parent) {
-    const QRect riquadro = QRect(linea.p1(), linea.p2()).normalized();
+    const QRect riquadro(QPoint(qMin(linea.x1(), linea.x2()), qMin(linea.y1(), linea.y2())),
+                         QPoint(qMax(linea.x1(), linea.x2()), qMax(linea.y1(), linea.y2())));
     setGeometry(riquadro);
     this->linea = linea.translated(-riquadro.topLeft());
 }
