@@ -1,0 +1,57 @@
+#include "ingresso.h"
+
+#include "filtro.h"
+#include "messaggi.h"
+#include "uscita.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+// Closes a file that the program opened, however its reading ends.
+struct Descrittore {
+    int fd;
+    bool proprio;
+    ~Descrittore() {
+        if (proprio)
+            ::close(fd);
+    }
+};
+} // namespace
+
+bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Uscita& uscita) {
+    const bool standard = file == "-";
+    const Descrittore ingresso{standard ? STDIN_FILENO
+                                        : ::open(std::string(file).c_str(), O_RDONLY | O_CLOEXEC),
+                               !standard};
+    if (ingresso.fd < 0) {
+        segnala(erroreApertura(file, errno));
+        return false;
+    }
+    bool riuscito = true;
+    for (;;) {
+        const ssize_t letti = ::read(ingresso.fd, buffer.data(), buffer.size());
+        if (letti < 0) {
+            if (errno == EINTR)
+                continue;
+            segnala(erroreLettura(file, errno));
+            riuscito = false;
+            break;
+        }
+        if (letti == 0)
+            break;
+        filtro.pezzo({buffer.data(), static_cast<std::size_t>(letti)}, uscita);
+        // A short read means that the input comes slowly, from a pipe or a terminal: what is
+        // ready goes out now instead of waiting for a full buffer.
+        if (static_cast<std::size_t>(letti) < buffer.size())
+            uscita.svuota();
+    }
+    filtro.fine(uscita);
+    return riuscito;
+}
+
+} // namespace cli

@@ -1,0 +1,17 @@
+// Reading the inputs, a fixed-size piece at a time.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace cli {
+
+class Filtro;
+class Uscita;
+
+// Passes the file (standard input for "-") through `filtro` into `uscita`, reading it into
+// `buffer`, and ends its text at the end of the file. Reports a file that cannot be opened
+// or read on standard error and returns false; write errors are thrown, as by Uscita.
+bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Uscita& uscita);
+
+} // namespace cli

@@ -1,0 +1,74 @@
+// zirbolese-cli: translates text streams to Zirbolese and back.
+#include "argomenti.h"
+#include "codifica.h"
+#include "decodifica.h"
+#include "dizionario.h"
+#include "ingresso.h"
+#include "messaggi.h"
+#include "travaso.h"
+#include "uscita.h"
+
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// The size of each read: large enough that system calls cost little beside the scan, small
+// enough to stay in cache.
+constexpr std::size_t dimensioneLettura = 64 * 1024;
+
+int esegui(const cli::Opzioni& opzioni, cli::Uscita& uscita) {
+    if (opzioni.aiuto || opzioni.versione) {
+        uscita.append(opzioni.aiuto ? cli::testoAiuto() : cli::testoVersione());
+        uscita.svuota();
+        return 0;
+    }
+    cli::ArbitroDizionario arbitro;
+    std::unique_ptr<cli::Filtro> filtro;
+    if (opzioni.decodifica)
+        filtro = std::make_unique<cli::Decodificatore>(arbitro);
+    else
+        filtro = std::make_unique<cli::Codificatore>();
+
+    const std::unique_ptr<char[]> buffer(new char[dimensioneLettura]);
+    const std::span<char> lettura(buffer.get(), dimensioneLettura);
+    int stato = 0;
+    if (opzioni.file.empty()) {
+        if (!cli::leggiFile("-", lettura, *filtro, uscita))
+            stato = 1;
+    }
+    for (const std::string& file : opzioni.file) {
+        // A file that cannot be read is reported, and the others are still translated.
+        if (!cli::leggiFile(file, lettura, *filtro, uscita))
+            stato = 1;
+    }
+    uscita.svuota();
+    return stato;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A reader that closes the pipe early is not an error: EPIPE ends the program quietly,
+    // which the signal would do too, but with a death by signal as the exit status.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const cli::Argomenti argomenti =
+        cli::leggiArgomenti({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+    if (!argomenti.errore.empty()) {
+        cli::segnala(argomenti.errore);
+        return 2;
+    }
+    cli::Uscita uscita(STDOUT_FILENO);
+    try {
+        return esegui(argomenti.opzioni, uscita);
+    } catch (const cli::PipeChiusa&) {
+        return 0;
+    } catch (const cli::ErroreScrittura& e) {
+        cli::segnala(cli::erroreScrittura(e.errore));
+    } catch (const cli::ErroreTemporaneo& e) {
+        cli::segnala(cli::erroreTemporaneo(e.errore));
+    }
+    return 1;
+}

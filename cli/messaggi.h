@@ -1,0 +1,33 @@
+// Everything the program says to its user, in Italian, in one place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+inline constexpr std::string_view nomeProgramma = "zirbolese-cli";
+
+std::string testoAiuto();
+std::string testoVersione();
+
+// The Italian wording of a system error number, for the error messages.
+std::string descriviErrore(int errore);
+
+// The name of an input in messages: the quoted file name, or the standard input for "-".
+std::string nomeIngresso(std::string_view file);
+
+// Usage errors: each ends with a pointer to --help.
+std::string opzioneSconosciuta(std::string_view opzione);
+std::string opzioneSenzaArgomenti(std::string_view opzione);
+
+std::string erroreApertura(std::string_view file, int errore);
+std::string erroreLettura(std::string_view file, int errore);
+std::string erroreScrittura(int errore);
+std::string erroreTemporaneo(int errore);
+std::string avvisoSenzaDizionario();
+
+// Writes one message line to standard error, prefixed with the program's name.
+void segnala(std::string_view messaggio);
+
+} // namespace cli

@@ -1,0 +1,56 @@
+// Buffered writing to a file descriptor: the sink that the encoder and the decoder fill.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace cli {
+
+// Thrown when the reader of the output has gone away (EPIPE): the program ends quietly.
+struct PipeChiusa {};
+
+// Thrown for any other failed write, with its errno.
+struct ErroreScrittura {
+    int errore;
+};
+
+class Uscita {
+public:
+    static constexpr std::size_t capacita = 64 * 1024;
+
+    explicit Uscita(int fd);
+    Uscita(const Uscita&) = delete;
+    Uscita& operator=(const Uscita&) = delete;
+
+    void append(const char* p, std::size_t n) {
+        if (n > capacita - usati) {
+            svuota();
+            if (n >= capacita) {
+                scriviTutto(p, n);
+                return;
+            }
+        }
+        std::memcpy(buffer.get() + usati, p, n);
+        usati += n;
+    }
+    void append(std::string_view testo) { append(testo.data(), testo.size()); }
+    void push_back(char c) {
+        if (usati == capacita)
+            svuota();
+        buffer[usati++] = c;
+    }
+
+    // Writes out everything buffered so far.
+    void svuota();
+
+private:
+    void scriviTutto(const char* p, std::size_t n);
+
+    int fd;
+    std::unique_ptr<char[]> buffer;
+    std::size_t usati = 0;
+};
+
+} // namespace cli
