@@ -1,0 +1,300 @@
+// The warning about an over-long sentence: which key strokes count, when it comes, and that
+// typing is never held back.
+#include "codicetasto.h"
+#include "dialoghi.h"
+#include "supporto.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using supporto::controllo;
+
+namespace {
+
+// A key stroke as the tests write it down: 'a' types a letter, '\n' is Enter, '\b' Backspace,
+// 'E' Esc, 'V' Ctrl+V, 'J' Ctrl+J (code 10), and '<' '^' 'D' 'H' 'S' 'F' 'T' are keys that
+// type nothing: Left, Up, Delete, Home, Shift, F1, Tab.
+void premi(QWidget* w, char tasto)
+{
+    switch (tasto) {
+    case '\n': QTest::keyClick(w, Qt::Key_Return); break;
+    case '\b': QTest::keyClick(w, Qt::Key_Backspace); break;
+    case 'E': QTest::keyClick(w, Qt::Key_Escape); break;
+    case 'V': QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); break;
+    case 'J': QTest::keyClick(w, Qt::Key_J, Qt::ControlModifier); break;
+    case '<': QTest::keyClick(w, Qt::Key_Left); break;
+    case '^': QTest::keyClick(w, Qt::Key_Up); break;
+    case 'D': QTest::keyClick(w, Qt::Key_Delete); break;
+    case 'H': QTest::keyClick(w, Qt::Key_Home); break;
+    case 'S': QTest::keyClick(w, Qt::Key_Shift); break;
+    case 'F': QTest::keyClick(w, Qt::Key_F1); break;
+    case 'T': QTest::keyClick(w, Qt::Key_Tab); break;
+    default: QTest::keyClick(w, tasto); break;
+    }
+}
+
+QByteArray volte(int n, char tasto)
+{
+    return QByteArray(n, tasto);
+}
+
+} // namespace
+
+class TestGuardia : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { supporto::preparaApplicazione(); }
+    void init();
+    void cleanup();
+
+    void codiceCarattere_data();
+    void codiceCarattere();
+    void warnings_data();
+    void warnings();
+    void keyReachesTheBoxAfterTheWarning();
+    void aggiornaResetsTheCount();
+    void pasteCountsOnce();
+    void inputMethodCountsEachCharacter();
+    void countStopsAtItsLargestValue();
+    void realMessageBox_data();
+    void realMessageBox();
+
+private:
+    QWidget* area() const { return controllo(*form, "txtArea"); }
+
+    std::unique_ptr<Form1> form;
+    int avvisi = 0;
+    QStringList testoAlMomento; // the input box's text as each warning appeared
+};
+
+void TestGuardia::init()
+{
+    form = supporto::apriFinestra();
+    avvisi = 0;
+    testoAlMomento.clear();
+    dialoghi::impostaRisposta([this](QMessageBox& box) {
+        QCOMPARE(box.text(), u"La frase è troppo lunga! Basta così!"_s);
+        ++avvisi;
+        testoAlMomento << controllo<QPlainTextEdit>(*form, "txtArea")->toPlainText();
+    });
+    area()->setFocus();
+}
+
+void TestGuardia::cleanup()
+{
+    dialoghi::impostaRisposta({});
+    form.reset();
+}
+
+void TestGuardia::codiceCarattere_data()
+{
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<Qt::KeyboardModifiers>("modificatori");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("codice");
+
+    const Qt::KeyboardModifiers nessuno = Qt::NoModifier;
+    const int niente = codicetasto::nessunCodice;
+    QTest::newRow("letter") << int(Qt::Key_A) << nessuno << "a" << int('a');
+    QTest::newRow("capital") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "A"
+                             << int('A');
+    QTest::newRow("accented") << int(Qt::Key_Egrave) << nessuno << u"è"_s << 0xe8;
+    QTest::newRow("AltGr euro") << int(Qt::Key_E) << (Qt::ControlModifier | Qt::AltModifier)
+                                << u"€"_s << 0x20ac;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << nessuno << "\r" << 13;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << "\r" << 13;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << nessuno << "\b" << 8;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << nessuno << "\x1b" << 27;
+    QTest::newRow("Ctrl+V reported as v") << int(Qt::Key_V)
+                                          << Qt::KeyboardModifiers(Qt::ControlModifier) << "v" << 22;
+    QTest::newRow("Ctrl+V reported as 22") << int(Qt::Key_V)
+                                           << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x16"
+                                           << 22;
+    QTest::newRow("Ctrl+V without text") << int(Qt::Key_V)
+                                         << Qt::KeyboardModifiers(Qt::ControlModifier) << "" << 22;
+    QTest::newRow("Ctrl+Shift+A") << int(Qt::Key_A)
+                                  << (Qt::ControlModifier | Qt::ShiftModifier) << "" << 1;
+    QTest::newRow("Ctrl+J") << int(Qt::Key_J) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\n"
+                            << 10;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << nessuno << "\t" << niente;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << nessuno << "\x7f" << niente;
+    QTest::newRow("Left") << int(Qt::Key_Left) << nessuno << "" << niente;
+    QTest::newRow("F1") << int(Qt::Key_F1) << nessuno << "" << niente;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
+                           << niente;
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::ControlModifier) << ""
+                            << niente;
+}
+
+void TestGuardia::codiceCarattere()
+{
+    QFETCH(int, tasto);
+    QFETCH(Qt::KeyboardModifiers, modificatori);
+    QFETCH(QString, testo);
+    QFETCH(int, codice);
+    QCOMPARE(codicetasto::codiceCarattere(tasto, modificatori, testo), codice);
+}
+
+void TestGuardia::warnings_data()
+{
+    QTest::addColumn<QByteArray>("tasti");
+    QTest::addColumn<int>("avvisiAttesi");
+
+    QTest::newRow("six Enters") << volte(6, '\n') << 0;
+    QTest::newRow("seven Enters") << volte(7, '\n') << 1;
+    QTest::newRow("and every key after") << volte(7, '\n') + "ab\b<" << 4;
+    QTest::newRow("321 letters") << volte(321, 'a') << 0;
+    QTest::newRow("322 letters") << volte(322, 'a') << 1;
+    // The first Enter is the 46th press and adds two lines.
+    QTest::newRow("Enter as the 46th press, five Enters") << volte(45, 'a') + volte(5, '\n') << 0;
+    QTest::newRow("Enter as the 46th press, six Enters") << volte(45, 'a') + volte(6, '\n') << 1;
+    QTest::newRow("Backspace counts") << volte(321, 'a') + '\b' << 1;
+    QTest::newRow("Esc counts") << volte(321, 'a') + 'E' << 1;
+    QTest::newRow("deleting lowers nothing") << volte(300, 'a') + volte(21, '\b') + 'a' << 1;
+    QTest::newRow("code 10 is an ordinary key") << volte(6, '\n') + 'J' << 0;
+    QTest::newRow("keys that type nothing") << volte(321, 'a') + "<^DHSFT" << 0;
+    QTest::newRow("... and then one that does") << volte(321, 'a') + "<^DHSF" + 'a' << 1;
+}
+
+void TestGuardia::warnings()
+{
+    QFETCH(QByteArray, tasti);
+    QFETCH(int, avvisiAttesi);
+
+    for (const char tasto : tasti) {
+        // Tab leaves the box; bring the focus back as a user would.
+        area()->setFocus();
+        premi(area(), tasto);
+    }
+    QCOMPARE(avvisi, avvisiAttesi);
+}
+
+void TestGuardia::keyReachesTheBoxAfterTheWarning()
+{
+    QTest::keyClicks(area(), QString::fromLatin1(volte(321, 'a')));
+    QTest::keyClick(area(), 'z');
+    QCOMPARE(avvisi, 1);
+    QVERIFY(!testoAlMomento.first().contains(u'z'));
+    QVERIFY(controllo<QPlainTextEdit>(*form, "txtArea")->toPlainText().endsWith(u'z'));
+}
+
+void TestGuardia::aggiornaResetsTheCount()
+{
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(area(), Qt::Key_Return);
+    QCOMPARE(avvisi, 1);
+    QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
+    area()->setFocus();
+    QTest::keyClick(area(), 'a');
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(area(), Qt::Key_Return);
+    QCOMPARE(avvisi, 1);
+    QTest::keyClick(area(), Qt::Key_Return);
+    QCOMPARE(avvisi, 2);
+}
+
+void TestGuardia::pasteCountsOnce()
+{
+    const QString lungo(5000, u'x');
+    QGuiApplication::clipboard()->setText(lungo);
+    QTest::keyClicks(area(), QString::fromLatin1(volte(320, 'a')));
+    QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(avvisi, 0);
+    QCOMPARE(controllo<QPlainTextEdit>(*form, "txtArea")->toPlainText().size(), 320 + lungo.size());
+    QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(avvisi, 1);
+}
+
+void TestGuardia::inputMethodCountsEachCharacter()
+{
+    QTest::keyClicks(area(), QString::fromLatin1(volte(319, 'a')));
+    QInputMethodEvent composto;
+    composto.setCommitString(u"è😀"_s); // two characters, three UTF-16 units
+    QApplication::sendEvent(area(), &composto);
+    QCOMPARE(avvisi, 0);
+    QCOMPARE(controllo<QPlainTextEdit>(*form, "txtArea")->toPlainText().right(3), u"è😀"_s);
+    QInputMethodEvent altro;
+    altro.setCommitString(u"ù"_s);
+    QApplication::sendEvent(area(), &altro);
+    QCOMPARE(avvisi, 1);
+}
+
+void TestGuardia::countStopsAtItsLargestValue()
+{
+    // Far more lines than a 16-bit count holds: the count must not wrap round to negative
+    // and silence the warning.
+    constexpr int invii = 40'000;
+    dialoghi::impostaRisposta([this](QMessageBox&) { ++avvisi; });
+    auto* const box = controllo<QPlainTextEdit>(*form, "txtArea");
+    for (int i = 0; i < invii; ++i) {
+        QTest::keyClick(area(), Qt::Key_Return);
+        // Emptying the box and delivering what each box left posted, now and then, keeps the
+        // test quick; only "AGGIORNA" resets the count.
+        if (i % 1000 == 999) {
+            box->clear();
+            QCoreApplication::processEvents();
+        }
+    }
+    QCOMPARE(avvisi, invii - 6);
+    QTest::keyClick(area(), 'a');
+    QCOMPARE(avvisi, invii - 6 + 1);
+}
+
+void TestGuardia::realMessageBox_data()
+{
+    QTest::addColumn<QString>("chiusura");
+    QTest::newRow("OK clicked") << "click";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("close box") << "close";
+}
+
+void TestGuardia::realMessageBox()
+{
+    QFETCH(QString, chiusura);
+    dialoghi::impostaRisposta({});
+
+    bool visto = false;
+    QTimer controllore;
+    connect(&controllore, &QTimer::timeout, [&] {
+        auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        controllore.stop();
+        visto = true;
+        QCOMPARE(box->text(), u"La frase è troppo lunga! Basta così!"_s);
+        QCOMPARE(box->windowTitle(), u"Zirbolese1"_s);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+        if (chiusura == u"click")
+            QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+        else if (chiusura == u"enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (chiusura == u"esc")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    controllore.start(20);
+
+    // Six lines by Enter, and a seventh full of key presses: its 46th press warns.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(area(), Qt::Key_Return);
+    QTest::keyClicks(area(), QString::fromLatin1(volte(39, 'a')));
+    QVERIFY(!visto);
+    QTest::keyClick(area(), 'q');
+    QVERIFY(visto);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(controllo<QPlainTextEdit>(*form, "txtArea")->toPlainText().endsWith(u'q'));
+}
+
+QTEST_MAIN(TestGuardia)
+#include "tst_guardia.moc"
