@@ -16,6 +16,7 @@ void traduci(benchmark::State& state, std::size_t lunghezza) {
     // on the text rather than the cost of touching fresh memory.
     std::u16string risultato;
     for (auto _ : state) {
+        risultato.clear();
         zirbolese::trovaParole<char16_t>(testo, risultato);
         benchmark::DoNotOptimize(risultato.data());
     }

@@ -53,6 +53,19 @@ void preparaBox(QPlainTextEdit* box) {
     box->setTabChangesFocus(true);
 }
 
+std::u16string_view vista(QStringView testo) {
+    return {testo.utf16(), static_cast<std::size_t>(testo.size())};
+}
+
+// Lets the translation write straight into a QString, with no copy in between.
+struct ScritturaQString {
+    QString& testo;
+    void append(const char16_t* p, std::size_t n) {
+        testo.append(reinterpret_cast<const QChar*>(p), static_cast<qsizetype>(n));
+    }
+    void push_back(char16_t c) { testo.append(QChar(c)); }
+};
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -154,17 +167,27 @@ Form1::Form1(QWidget* parent)
 }
 
 void Form1::trovaParole() {
-    // The box separates lines with U+2029; the translation reads and writes them as CR LF.
-    static const QString crlf = QStringLiteral("\r\n");
-    QString testo = txtArea->document()->toRawText();
-    testo.replace(QChar::ParagraphSeparator, crlf);
+    const QString testo = txtArea->document()->toRawText();
+    QString risultato;
+    risultato.reserve(static_cast<qsizetype>(zirbolese::spazioStimato(testo.size())));
+    ScritturaQString scrittura{risultato};
 
-    const std::u16string risultato = zirbolese::trovaParole(
-        std::u16string_view(QStringView(testo).utf16(), static_cast<std::size_t>(testo.size())));
-    QString tradotto =
-        QString::fromUtf16(risultato.data(), static_cast<qsizetype>(risultato.size()));
-    tradotto.replace(crlf, QStringLiteral("\n"));
-    txtRis->setPlainText(tradotto);
+    // The box separates lines with U+2029; the translation reads each line break as CR LF,
+    // and the result box shows each CR LF as one line break again.
+    zirbolese::trovaParoleAPezzi<char16_t>(
+        [&testo](auto&& leggi) {
+            const QStringView tutto(testo);
+            qsizetype inizio = 0;
+            for (qsizetype fine = tutto.indexOf(QChar::ParagraphSeparator); fine >= 0;
+                 fine = tutto.indexOf(QChar::ParagraphSeparator, inizio)) {
+                leggi(vista(tutto.sliced(inizio, fine - inizio)));
+                leggi(std::u16string_view(u"\r\n"));
+                inizio = fine + 1;
+            }
+            leggi(vista(tutto.sliced(inizio)));
+        },
+        scrittura);
+    txtRis->setPlainText(risultato);
 }
 
 void Form1::impostaApritore(Apritore nuovo) {

@@ -18,6 +18,10 @@
 #include <string_view>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zirbolese {
 
 template <typename C>
@@ -52,6 +56,16 @@ inline constexpr auto tabellaVocali = [] {
     for (const char v : vocali)
         tabella[static_cast<unsigned char>(v)] = true;
     return tabella;
+}();
+} // namespace detail
+
+namespace detail {
+// The vowels as bits of a letter's place in the alphabet, for capitals and small letters alike.
+inline constexpr std::uint32_t bitVocali = [] {
+    std::uint32_t bit = 0;
+    for (const char v : vocali)
+        bit |= std::uint32_t{1} << ((codice(v) | 0x20u) - 'a');
+    return bit;
 }();
 } // namespace detail
 
@@ -137,6 +151,30 @@ private:
     struct Scrittore {
         C* w;
         void push_back(C c) { *w++ = c; }
+        // A word's first letter decides how it opens and closes. On prose that is a coin toss
+        // for every word, which a branch mispredicts half the time: these choose by
+        // arithmetic and masks instead, writing a unit or two that the next write covers.
+        void apri(C iniziale) {
+            *w = iniziale;
+            w += vocale(iniziale);
+        }
+        void chiudi(C iniziale, C separatore) {
+            const std::size_t v = vocale(iniziale);
+            const unsigned tutti = 0u - static_cast<unsigned>(v); // all ones after a vowel
+            const auto scegli = [tutti](char seVocale, C altrimenti) {
+                return static_cast<C>((codice(seVocale) & tutti) | (codice(altrimenti) & ~tutti));
+            };
+            w[0] = scegli(suffissoVocale[0], iniziale);
+            w[1] = scegli(suffissoVocale[1], C(suffissoConsonante));
+            w[2] = C(suffissoVocale[2]);
+            w[2 + v] = separatore;
+            w += 3 + v;
+        }
+        // 1 for a vowel, 0 for a consonant; `lettera` must be a letter, whose place in the
+        // alphabet then picks its bit with no test that could become a branch.
+        static std::size_t vocale(C lettera) {
+            return (detail::bitVocali >> ((codice(lettera) | 0x20u) - 'a')) & 1u;
+        }
         void append(const C* p, std::size_t n) { w = std::copy_n(p, n, w); }
         // Copies a run that starts at `p`, knowing that the input is readable up to `limite`.
         void copia(const C* p, std::size_t n, const C* limite) {
@@ -159,6 +197,14 @@ private:
     // first tested side by side into bytes, in a loop that the compiler turns into vector
     // compares, and each 8 bytes are then gathered into 8 bits by one multiplication.
     static std::uint64_t mappaLettere(const C* p, std::size_t n) {
+#if defined(__SSE2__)
+        // Bytes have a faster way in x86-64's baseline instructions, which the loops below do
+        // not compile into: 16 tests at once, and their 16 bits gathered by one pmovmskb.
+        if constexpr (sizeof(C) == 1) {
+            if (n == 64)
+                return mappaByte64(p);
+        }
+#endif
         std::array<std::uint8_t, 64> lettere{};
         if (n == lettere.size()) {
             for (std::size_t k = 0; k < lettere.size(); ++k)
@@ -178,6 +224,25 @@ private:
         }
         return mappa;
     }
+
+#if defined(__SSE2__)
+    // isLettera on 64 bytes: (c | 0x20) - 'a' < 26 as unsigned bytes; SSE2 compares only
+    // signed bytes, so both sides of the compare have their top bit flipped.
+    static std::uint64_t mappaByte64(const C* p) {
+        const __m128i minuscola = _mm_set1_epi8(0x20);
+        const __m128i a = _mm_set1_epi8('a');
+        const __m128i segno = _mm_set1_epi8(static_cast<char>(0x80));
+        const __m128i limite = _mm_set1_epi8(static_cast<char>(26 ^ 0x80));
+        std::uint64_t mappa = 0;
+        for (std::size_t g = 0; g < 4; ++g) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * g));
+            const __m128i d = _mm_sub_epi8(_mm_or_si128(v, minuscola), a);
+            const __m128i lettere = _mm_cmplt_epi8(_mm_xor_si128(d, segno), limite);
+            mappa |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(lettere))} << (16 * g);
+        }
+        return mappa;
+    }
+#endif
 
     // Finds the runs of letters and of other units through a bit map of each 64 units, and
     // copies each run whole: on prose, a loop that tests and copies unit by unit spends most
@@ -201,11 +266,10 @@ private:
                     break;
                 if (inParola) {
                     separatore = base[j];
-                    detail::chiudiParola(iniziale, risultato);
-                    risultato.push_back(separatore);
+                    risultato.chiudi(iniziale, separatore);
                 } else {
                     iniziale = base[j];
-                    detail::apriParola(iniziale, risultato);
+                    risultato.apri(iniziale);
                 }
                 inParola = !inParola;
                 i = j + 1;
@@ -219,29 +283,38 @@ private:
     C separatore{};
 };
 
-// The whole result text for an input text: one space, the input with every word translated,
-// and one more space (the space appended to the working text, which ends the last word).
-// `risultato` is replaced; its storage is reused, which matters on large texts, where fresh
-// memory costs more to touch than the translation itself.
-template <CodeUnit C>
-void trovaParole(std::basic_string_view<C> testo, std::basic_string<C>& risultato) {
+// Room for the translation of n units of prose: translation only grows text, and a quarter
+// more is enough for ordinary words.
+constexpr std::size_t spazioStimato(std::size_t n) noexcept {
+    return n + n / 4 + 2;
+}
+
+// Appends the whole result text for an input text: one space, the input with every word
+// translated, and one more space (the space appended to the working text, which ends the
+// last word). The input may come in consecutive pieces: `pezzi(leggi)` calls `leggi` on
+// each piece in turn, so a caller can translate a text that it holds in parts without
+// copying it into one.
+template <CodeUnit C, Sink<C> S, typename Pezzi>
+void trovaParoleAPezzi(Pezzi&& pezzi, S& risultato) {
     static constexpr C spazio = C(' ');
-    risultato.clear();
-    // Translation only grows text; a quarter more is enough for prose.
-    risultato.reserve(testo.size() + testo.size() / 4 + 2);
     risultato.push_back(spazio);
     Scansione<C> scansione;
-    scansione.scandisci(testo, risultato);
+    pezzi([&](std::basic_string_view<C> pezzo) { scansione.scandisci(pezzo, risultato); });
     scansione.scandisci(std::basic_string_view<C>(&spazio, 1), risultato);
+}
+
+template <CodeUnit C, Sink<C> S> void trovaParole(std::basic_string_view<C> testo, S& risultato) {
+    trovaParoleAPezzi<C>([testo](auto&& leggi) { leggi(testo); }, risultato);
 }
 
 template <CodeUnit C> std::basic_string<C> trovaParole(std::basic_string_view<C> testo) {
     std::basic_string<C> risultato;
+    risultato.reserve(spazioStimato(testo.size()));
     trovaParole(testo, risultato);
     return risultato;
 }
 
-extern template void trovaParole<char>(std::string_view, std::string&);
-extern template void trovaParole<char16_t>(std::u16string_view, std::u16string&);
+extern template void trovaParole<char, std::string>(std::string_view, std::string&);
+extern template void trovaParole<char16_t, std::u16string>(std::u16string_view, std::u16string&);
 
 } // namespace zirbolese
