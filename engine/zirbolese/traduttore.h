@@ -253,17 +253,19 @@ private:
             const std::size_t n =
                 std::min<std::size_t>(64, static_cast<std::size_t>(limite - base));
             const std::uint64_t lettere = mappaLettere(base, n);
-            const std::uint64_t altre =
-                ~lettere & (n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1);
+            const std::uint64_t finestra =
+                n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+            // Bit k where unit k is not of the kind of unit k - 1 (for k = 0, of the state
+            // left by the last window): the first unit of each run. Clearing these bits one
+            // by one keeps short the chain of steps that each wait for the last: one step per
+            // run, where finding a run's end from its start took a shift, a scan and an add.
+            std::uint64_t cambi =
+                (lettere ^ ((lettere << 1) | std::uint64_t{inParola})) & finestra;
             std::size_t i = 0;
-            while (i < n) {
-                // The run at i ends at the next unit of the other kind, or with the window.
-                const std::uint64_t restanti = (inParola ? altre : lettere) >> i;
-                const std::size_t j =
-                    restanti == 0 ? n : i + static_cast<std::size_t>(std::countr_zero(restanti));
+            while (cambi != 0) {
+                const std::size_t j = static_cast<std::size_t>(std::countr_zero(cambi));
+                cambi &= cambi - 1;
                 risultato.copia(base + i, j - i, limite);
-                if (j == n)
-                    break;
                 if (inParola) {
                     separatore = base[j];
                     risultato.chiudi(iniziale, separatore);
@@ -274,6 +276,7 @@ private:
                 inParola = !inParola;
                 i = j + 1;
             }
+            risultato.copia(base + i, n - i, limite);
             base += n;
         }
     }
