@@ -8,8 +8,10 @@
 #include "travaso.h"
 #include "uscita.h"
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -60,8 +62,8 @@ int main(int argc, char** argv) {
         cli::segnala(argomenti.errore);
         return 2;
     }
-    cli::Uscita uscita(STDOUT_FILENO);
     try {
+        cli::Uscita uscita(STDOUT_FILENO);
         return esegui(argomenti.opzioni, uscita);
     } catch (const cli::PipeChiusa&) {
         return 0;
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
         cli::segnala(cli::erroreScrittura(e.errore));
     } catch (const cli::ErroreTemporaneo& e) {
         cli::segnala(cli::erroreTemporaneo(e.errore));
+    } catch (const std::bad_alloc&) {
+        // Only under a tight limit: what the program needs is fixed, the dictionary the most.
+        cli::segnala(cli::descriviErrore(ENOMEM));
     }
     return 1;
 }

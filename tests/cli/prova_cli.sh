@@ -1,0 +1,278 @@
+#!/usr/bin/env bash
+# Runs zirbolese-cli itself on one group of cases; CTest runs one test per group.
+#   prova_cli.sh GROUP PROGRAM
+# Inputs and expected outputs in the tables are printf %b strings, so that they can hold
+# CR, NUL and bytes that are not UTF-8.
+set -uo pipefail
+gruppo=$1
+cli=$2
+qui=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export LC_ALL=C
+# The default dictionary search, unless a case sets its own.
+unset DICPATH
+
+errori=0
+fallito() {
+    echo "FALLITO: $*" >&2
+    errori=$((errori + 1))
+}
+
+# esegui ARGS...: runs the program on $tmp/in, into $tmp/out and $tmp/err; sets $stato.
+esegui() {
+    "$cli" "$@" < "$tmp/in" > "$tmp/out" 2> "$tmp/err"
+    stato=$?
+}
+
+# mostra FILE: a file's bytes, readable in a failure message.
+mostra() { od -An -c "$1" | head -c 600; }
+
+# tabella ARGS...: reads "name|input|expected" lines from stdin and checks each case: the
+# exact bytes out, status 0, nothing on standard error.
+tabella() {
+    local nome ingresso atteso
+    while IFS='|' read -r nome ingresso atteso; do
+        [ -n "$nome" ] || continue
+        printf '%b' "$ingresso" > "$tmp/in"
+        printf '%b' "$atteso" > "$tmp/atteso"
+        esegui "$@"
+        [ "$stato" -eq 0 ] || fallito "$nome: stato $stato"
+        cmp -s "$tmp/out" "$tmp/atteso" ||
+            fallito "$nome ($*): uscita$(mostra "$tmp/out") invece di$(mostra "$tmp/atteso")"
+        [ ! -s "$tmp/err" ] || fallito "$nome: standard error: $(cat "$tmp/err")"
+    done
+}
+
+# lettere N C: N copies of the letter C.
+lettere() { head -c "$1" /dev/zero | tr '\0' "$2"; }
+
+traduzione() {
+    tabella <<'EOF_'
+vocale|amico|amicosta
+consonante|Roma|omaRa
+consonanti in fila|strada|tradasa
+una consonante|b|ba
+una vocale|a|asta
+la Y è una consonante|Yuri yoga|uriYa ogaya
+maiuscole|ELENA CASA|ELENAsta ASACa
+testo vuoto||
+senza lettere|1958, 1961.\n|1958, 1961.\n
+punteggiatura e CR LF|ciao, amico!\r\n|iaoca, amicosta!\r\n
+accenti e apostrofi|perché è l'una|erchpaé è la'unasta
+cifre dentro le parole|U2 abc123def|Usta2 abcsta123efda
+byte nulli e non UTF-8|\0ciao\xff\xfeamico\x80b\xc3|\0iaoca\xff\xfeamicosta\x80ba\xc3
+EOF_
+
+    # Files in order, standard input for "-", each file a text of its own.
+    printf 'ca' > "$tmp/uno"
+    printf 'sa' > "$tmp/due"
+    printf 'mare\n' > "$tmp/in"
+    esegui "$tmp/uno" - "$tmp/due"
+    printf 'acaarema\nasa' > "$tmp/atteso"
+    [ "$stato" -eq 0 ] && cmp -s "$tmp/out" "$tmp/atteso" ||
+        fallito "file e -: stato $stato, uscita$(mostra "$tmp/out")"
+
+    # After "--", a name that looks like an option is a file.
+    printf 'dado' > "$tmp/-d"
+    (cd "$tmp" && "$cli" -- -d > out 2> err)
+    printf 'adoda' > "$tmp/atteso"
+    cmp -s "$tmp/out" "$tmp/atteso" || fallito "-- -d: uscita$(mostra "$tmp/out")"
+}
+
+decodifica() {
+    tabella -d <<'EOF_'
+consonante|omaRa|Roma
+consonanti in fila|tradasa|strada
+una consonante|ba|b
+vocale|amicosta|amico
+la Y è una consonante|uriYa ogaya|Yuri yoga
+il dizionario conosce solo l'origine per consonante|ennista|tennis
+il dizionario le conosce entrambe: vince la vocale|apista|api
+il dizionario non ne conosce nessuna: vince la vocale|universitstaà|università
+parole di una lettera|asta Esta|a E
+nessuna origine|ciao boa aa a ASTA|ciao boa aa a ASTA
+maiuscole e suffissi minuscoli|ELENAsta ASACa ASTa|ELENA CASA TAS
+accenti e apostrofi|erchpaé è la'unasta|perché è l'una
+byte nulli e non UTF-8|\0iaoca\xff\xfeamicosta\x80ba\xc3|\0ciao\xff\xfeamico\x80b\xc3
+EOF_
+
+    # A dictionary of our own, through DICPATH: it knows "tas" and "tapis", not "api".
+    mkdir "$tmp/diz"
+    printf 'SET UTF-8\n' > "$tmp/diz/it_IT.aff"
+    printf '2\ntas\ntapis\n' > "$tmp/diz/it_IT.dic"
+    DICPATH="$tmp/vuota:$tmp/diz" tabella -d <<'EOF_'
+le parole di una lettera sono nel dizionario|asta|a
+solo l'origine per consonante nel dizionario|apista|tapis
+nessuna delle due nel dizionario|ennista|enni
+EOF_
+
+    # No dictionary: the fixed rule alone, and one warning for the whole run.
+    mkdir "$tmp/vuota"
+    printf 'ennista apista\n' > "$tmp/ambiguo"
+    printf 'ennista\n' > "$tmp/in"
+    DICPATH="$tmp/vuota" esegui -d "$tmp/ambiguo" - "$tmp/ambiguo"
+    printf 'enni api\nenni\nenni api\n' > "$tmp/atteso"
+    [ "$stato" -eq 0 ] && cmp -s "$tmp/out" "$tmp/atteso" ||
+        fallito "senza dizionario: stato $stato, uscita$(mostra "$tmp/out")"
+    [ "$(wc -l < "$tmp/err")" -eq 1 ] && grep -q 'dizionario' "$tmp/err" ||
+        fallito "senza dizionario, standard error: $(cat "$tmp/err")"
+}
+
+flusso() {
+    # A word across the boundary of the 64 KiB reads, at each offset around it.
+    for k in 1 2 3 4 5 6 7 8; do
+        lettere $((65536 - k)) ' ' > "$tmp/spazi"
+        { cat "$tmp/spazi"; printf 'strada amico '; } > "$tmp/chiaro"
+        { cat "$tmp/spazi"; printf 'tradasa amicosta '; } > "$tmp/zirbolese"
+        "$cli" "$tmp/chiaro" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/zirbolese" ||
+            fallito "parola a cavallo, $k lettere prima del confine"
+        "$cli" -d "$tmp/zirbolese" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/chiaro" ||
+            fallito "decodifica a cavallo, $k lettere prima del confine"
+    done
+
+    # Words as long as the decoder's word buffer (64 Ki letters) and a little longer, which
+    # it moves in part to a temporary file, and one of several megabytes; by each origin.
+    export TMPDIR=$tmp
+    for n in 65534 65535 65536 65537 65538 65539 3000000; do
+        lettere "$n" x > "$tmp/corpo"
+        # By the consonant rule: "b" + body -> body + "ba".
+        { printf ' b'; cat "$tmp/corpo"; printf '\n'; } > "$tmp/chiaro"
+        { printf ' '; cat "$tmp/corpo"; printf 'ba\n'; } > "$tmp/zirbolese"
+        "$cli" "$tmp/chiaro" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/zirbolese" ||
+            fallito "parola lunga per consonante, $n lettere: codifica"
+        "$cli" -d "$tmp/zirbolese" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/chiaro" ||
+            fallito "parola lunga per consonante, $n lettere: decodifica"
+        # By the vowel rule: "e" + body -> "e" + body + "sta".
+        { printf ' e'; cat "$tmp/corpo"; printf '\n'; } > "$tmp/chiaro"
+        { printf ' e'; cat "$tmp/corpo"; printf 'sta\n'; } > "$tmp/zirbolese"
+        "$cli" "$tmp/chiaro" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/zirbolese" ||
+            fallito "parola lunga per vocale, $n lettere: codifica"
+        "$cli" -d "$tmp/zirbolese" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/chiaro" ||
+            fallito "parola lunga per vocale, $n lettere: decodifica"
+        # With no origin: unchanged.
+        { printf ' '; cat "$tmp/corpo"; printf '\n'; } > "$tmp/chiaro"
+        "$cli" -d "$tmp/chiaro" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/chiaro" ||
+            fallito "parola lunga senza origine, $n lettere"
+    done
+
+    # Constant memory: a 40 MB word through both directions with 12 MB of address space.
+    if [ -z "${ZIRBOLESE_SENZA_LIMITE_MEMORIA:-}" ]; then
+        lettere 40000000 b > "$tmp/enorme"
+        (ulimit -v 12000 && "$cli" "$tmp/enorme" | "$cli" -d > "$tmp/out") ||
+            fallito "parola di 40 MB in 12 MB di memoria"
+        cmp -s "$tmp/out" "$tmp/enorme" || fallito "parola di 40 MB: non torna uguale"
+    fi
+
+    # Input that comes in pieces, as from a pipe: words join across them.
+    { printf 'stra'; sleep 0.2; printf 'da ami'; sleep 0.2; printf 'co'; } | "$cli" > "$tmp/out"
+    [ "$(cat "$tmp/out")" = "tradasa amicosta" ] || fallito "pezzi da una pipe: $(cat "$tmp/out")"
+    { printf 'trada'; sleep 0.2; printf 'sa amicos'; sleep 0.2; printf 'ta'; } |
+        "$cli" -d > "$tmp/out"
+    [ "$(cat "$tmp/out")" = "strada amico" ] ||
+        fallito "pezzi da una pipe, decodifica: $(cat "$tmp/out")"
+
+    # Each line typed is answered before the input ends.
+    for opzioni in "" "-d"; do
+        coproc interattivo { "$cli" $opzioni; }
+        printf 'amico\n' >&"${interattivo[1]}"
+        local riga=
+        read -t 10 -r riga <&"${interattivo[0]}"
+        exec {interattivo[1]}>&-
+        wait "$interattivo_PID"
+        local attesa=amicosta
+        [ -z "$opzioni" ] || attesa=amico
+        [ "$riga" = "$attesa" ] || fallito "riga interattiva ($opzioni): «$riga»"
+    done
+}
+
+errori_() {
+    # Usage errors: status 2, the culprit named on standard error, nothing written.
+    : > "$tmp/in"
+    while IFS='|' read -r nome argomenti colpevole; do
+        # shellcheck disable=SC2086
+        esegui $argomenti
+        [ "$stato" -eq 2 ] || fallito "$nome: stato $stato invece di 2"
+        grep -qF -- "«$colpevole»" "$tmp/err" || fallito "$nome: standard error: $(cat "$tmp/err")"
+        [ ! -s "$tmp/out" ] || fallito "$nome: ha scritto$(mostra "$tmp/out")"
+    done <<'EOF_'
+opzione lunga sconosciuta|--decodifica|--decodifica
+opzione corta sconosciuta|-x|-x
+opzione sconosciuta in un gruppo|-dx|-x
+argomento non voluto|--decode=sì|--decode
+opzione sconosciuta dopo un file|file -q|-q
+EOF_
+
+    esegui --version
+    [ "$stato" -eq 0 ] && [ "$(cat "$tmp/out")" = "zirbolese-cli 1.00" ] ||
+        fallito "--version: $(cat "$tmp/out")"
+    for opzione in --help -h; do
+        esegui "$opzione"
+        [ "$stato" -eq 0 ] && grep -q '^Uso: zirbolese-cli' "$tmp/out" &&
+            grep -q -- '--decode' "$tmp/out" || fallito "$opzione: stato $stato"
+    done
+
+    # Inputs that cannot be read: status 1, the file named, the other files still done.
+    printf 'Roma\n' > "$tmp/buono"
+    for cattivo in "$tmp/manca" "$tmp"; do
+        esegui "$cattivo" "$tmp/buono"
+        [ "$stato" -eq 1 ] || fallito "$cattivo: stato $stato invece di 1"
+        grep -qF "«$cattivo»" "$tmp/err" || fallito "$cattivo: standard error: $(cat "$tmp/err")"
+        [ "$(cat "$tmp/out")" = "omaRa" ] || fallito "$cattivo: il file buono non è tradotto"
+    done
+
+    # A full disk: reported, status 1; whatever is written, the help included.
+    printf 'ciao\n' > "$tmp/in"
+    for opzioni in "" -d --help; do
+        # shellcheck disable=SC2086
+        "$cli" $opzioni < "$tmp/in" > /dev/full 2> "$tmp/err"
+        stato=$?
+        [ "$stato" -eq 1 ] && grep -q 'scrittura' "$tmp/err" ||
+            fallito "/dev/full ($opzioni): stato $stato, $(cat "$tmp/err")"
+    done
+
+    # A reader that stops early: a quiet end, status 0, with SIGPIPE ignored or not.
+    lettere 3000000 a > "$tmp/grande"
+    for segnale in default ignorato; do
+        (
+            [ "$segnale" = default ] || trap '' PIPE
+            "$cli" "$tmp/grande" 2> "$tmp/err" | head -c 10 > /dev/null
+            echo "${PIPESTATUS[0]}" > "$tmp/stato"
+        )
+        [ "$(cat "$tmp/stato")" -eq 0 ] && [ ! -s "$tmp/err" ] ||
+            fallito "pipe chiusa ($segnale): stato $(cat "$tmp/stato"), $(cat "$tmp/err")"
+    done
+}
+
+andata_ritorno() {
+    # decode(encode(text)) on an Italian text gives back every word, except the listed ones:
+    # words with two possible origins where the fixed rule, not the dictionary, decides, and
+    # picks the other origin (see eccezioni.txt).
+    local testo=$qui/testo.txt
+    "$cli" "$testo" > "$tmp/zirbolese" || fallito "codifica: stato $?"
+    "$cli" -d "$tmp/zirbolese" > "$tmp/tornato" 2> "$tmp/err" || fallito "decodifica: stato $?"
+    [ ! -s "$tmp/err" ] || fallito "decodifica: $(cat "$tmp/err") (serve hunspell-it)"
+
+    # Everything but the words comes back byte for byte.
+    cmp -s <(tr -d 'A-Za-z' < "$testo") <(tr -d 'A-Za-z' < "$tmp/tornato") ||
+        fallito "il testo fra le parole non torna uguale"
+    # Word for word, the differences are exactly the known exceptions.
+    paste -d ' ' <(grep -oE '[A-Za-z]+' "$testo") <(grep -oE '[A-Za-z]+' "$tmp/tornato") |
+        awk '$1 != $2' | sort -u > "$tmp/diverse"
+    sed -e 's/#.*//' -e '/^ *$/d' -e 's/  */ /g' -e 's/ $//' "$qui/eccezioni.txt" | sort -u \
+        > "$tmp/eccezioni"
+    diff "$tmp/eccezioni" "$tmp/diverse" > "$tmp/differenze" ||
+        fallito "parole diverse da quelle attese ('<' attesa, '>' trovata):
+$(cat "$tmp/differenze")"
+    # Whatever origin was picked, it is one: encoding it gives the same Zirbolese text.
+    "$cli" "$tmp/tornato" | cmp -s - "$tmp/zirbolese" ||
+        fallito "la decodifica ha dato parole che non si codificano nel testo di partenza"
+}
+
+case "$gruppo" in
+    traduzione | decodifica | flusso | andata_ritorno) "$gruppo" ;;
+    errori) errori_ ;;
+    *) echo "gruppo sconosciuto: $gruppo" >&2; exit 2 ;;
+esac
+[ "$errori" -eq 0 ] || { echo "$errori casi falliti" >&2; exit 1; }
+echo "$gruppo: tutto bene"
