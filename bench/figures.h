@@ -50,7 +50,7 @@ private:
 inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     // Repetitions make the best time meaningful; a command line can still override them.
     std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
+    std::string repetitions = "--benchmark_repetitions=9";
     args.insert(args.begin() + 1, repetitions.data());
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());

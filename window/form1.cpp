@@ -2,6 +2,7 @@
 
 #include "areatesto.h"
 #include "aspetto.h"
+#include "avvolgimento.h"
 #include "codicetasto.h"
 #include "dialoghi.h"
 #include "etichettasito.h"
@@ -50,6 +51,7 @@ void preparaBox(QPlainTextEdit* box) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    avvolgimento::proteggi(box);
     box->setTabChangesFocus(true);
 }
 

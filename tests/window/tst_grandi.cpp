@@ -1,0 +1,132 @@
+// The window under huge and unusual input: pasted text of millions of characters, a word of
+// hundreds of thousands of letters, and characters that text widgets treat specially.
+#include "dialoghi.h"
+#include "supporto.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+using supporto::controllo;
+
+class TestGrandi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        supporto::preparaApplicazione();
+        // A paste is one key press; the tests paste more than once, with no one to answer.
+        dialoghi::impostaRisposta([](QMessageBox&) {});
+    }
+    void init() { form = supporto::apriFinestra(); }
+    void cleanup() { form.reset(); }
+
+    void hugePaste_data();
+    void hugePaste();
+    void wrapsAnywhereOnlyWithAHugeWord();
+    void unusualCharactersPassThrough_data();
+    void unusualCharactersPassThrough();
+
+private:
+    void incollaETraduci(const QString& testo);
+    QString ingresso() const { return box("txtArea")->document()->toRawText(); }
+    QString risultato() const { return box("txtRis")->document()->toRawText(); }
+    QPlainTextEdit* box(const char* nome) const { return controllo<QPlainTextEdit>(*form, nome); }
+
+    std::unique_ptr<Form1> form;
+};
+
+void TestGrandi::incollaETraduci(const QString& testo) {
+    QGuiApplication::clipboard()->setText(testo);
+    box("txtArea")->setFocus();
+    QTest::keyClick(box("txtArea"), Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+}
+
+void TestGrandi::hugePaste_data() {
+    QTest::addColumn<QString>("incollato");
+    QTest::addColumn<QString>("atteso");
+
+    const QString riga = u"Ciao, amico mio! Oggi andiamo al mare con Elena."_s;
+    const QString rigaTradotta =
+        u"iaoCa, amicosta ioma! Oggista andiamosta alsta arema onca Elenasta."_s;
+    constexpr int righe = 60'000; // about three million characters
+    QTest::newRow("millions of characters")
+        << (riga + u'\n').repeated(righe - 1) + riga
+        << u' ' + (rigaTradotta + QChar::ParagraphSeparator).repeated(righe - 1) + rigaTradotta +
+               u' ';
+
+    const QString parola = u'z' + QString(199'999, u'o');
+    QTest::newRow("one word of 200,000 letters")
+        << parola << u' ' + QString(199'999, u'o') + u"za "_s;
+}
+
+void TestGrandi::hugePaste() {
+    QFETCH(QString, incollato);
+    QFETCH(QString, atteso);
+
+    incollaETraduci(incollato);
+    QCOMPARE(risultato().size(), atteso.size());
+    QVERIFY(risultato() == atteso);
+    // The input is untouched, line breaks included.
+    QVERIFY(ingresso() == QString(incollato).replace(u'\n', QChar::ParagraphSeparator));
+
+    // And the window still answers: typing, translating again, starting over.
+    QTest::keyClick(box("txtArea"), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box("txtArea"), u" ultima"_s);
+    QVERIFY(ingresso().endsWith(u" ultima"_s));
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QVERIFY(risultato().endsWith(u" ultimasta "_s));
+    QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
+    QVERIFY(ingresso().isEmpty());
+    QVERIFY(risultato().isEmpty());
+}
+
+void TestGrandi::wrapsAnywhereOnlyWithAHugeWord() {
+    // Words wrap whole; a run too long for any line makes the box break lines anywhere, which
+    // Qt lays out in linear time, until the run is gone.
+    QPlainTextEdit* const area = box("txtArea");
+    QCOMPARE(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::keyClicks(area, u"ciao amico"_s);
+    QCOMPARE(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    incollaETraduci(QString(5000, u'x'));
+    QCOMPARE(area->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(box("txtRis")->wordWrapMode(), QTextOption::WrapAnywhere);
+    QTest::keyClicks(area, u" e poi"_s);
+    QCOMPARE(area->wordWrapMode(), QTextOption::WrapAnywhere);
+
+    QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
+    QCOMPARE(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QCOMPARE(box("txtRis")->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TestGrandi::unusualCharactersPassThrough_data() {
+    QTest::addColumn<QString>("incollato");
+    QTest::addColumn<QString>("atteso");
+
+    QTest::newRow("lone surrogates")
+        << u"a"_s + QChar(0xD800) + u"b"_s + QChar(0xDC00) + u"c"_s
+        << u" asta"_s + QChar(0xD800) + u"ba"_s + QChar(0xDC00) + u"ca "_s;
+    QTest::newRow("NUL") << QString(u"uno\0due"_s) << QString(u" unosta\0ueda "_s);
+    QTest::newRow("line separator") << u"uno\u2028due"_s << u" unosta\u2028ueda "_s;
+    QTest::newRow("paragraph separator") << u"uno\u2029due"_s << u" unosta\u2029ueda "_s;
+    QTest::newRow("right-to-left marks")
+        << u"\u200Fciao\u200E mondo\u202B"_s << u" \u200Fiaoca\u200E ondoma\u202B "_s;
+    QTest::newRow("combining accents")
+        << u"caffe\u0301 citta\u0300"_s << u" affeca\u0301 ittaca\u0300 "_s;
+    QTest::newRow("no-break space") << u"ciao\u00A0mondo"_s << u" iaoca\u00A0ondoma "_s;
+}
+
+void TestGrandi::unusualCharactersPassThrough() {
+    QFETCH(QString, incollato);
+    QFETCH(QString, atteso);
+
+    incollaETraduci(incollato);
+    QCOMPARE(ingresso(), incollato);
+    QCOMPARE(risultato(), atteso);
+}
+
+QTEST_MAIN(TestGrandi)
+#include "tst_grandi.moc"
