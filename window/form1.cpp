@@ -42,6 +42,12 @@ QLabel* etichetta(const QString& testo, QWidget* parent) {
     return label;
 }
 
+// What a screen reader says of a control.
+void descrivi(QWidget* controllo, const QString& nome, const QString& descrizione = QString()) {
+    controllo->setAccessibleName(nome);
+    controllo->setAccessibleDescription(descrizione);
+}
+
 // Both text boxes: the same face, and lines that wrap at the right edge instead of scrolling.
 void preparaBox(QPlainTextEdit* box) {
     box->setFont(aspetto::fontBox());
@@ -125,6 +131,20 @@ Form1::Form1(QWidget* parent)
 
     Label2->setFont(aspetto::fontPiccolo());
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    descrivi(txtRis, testi::nomeTxtRis, testi::descrizioneTxtRis);
+    descrivi(Command3, testi::nomeAiuto, testi::descrizioneAiuto);
+    descrivi(List1, testi::nomeList1, testi::descrizioneList1);
+    descrivi(Command2, testi::nomeFine, testi::descrizioneFine);
+    descrivi(Command1, testi::nomeAggiorna, testi::descrizioneAggiorna);
+    descrivi(cmdTraduci, testi::nomeTraduci, testi::descrizioneTraduci);
+    descrivi(txtArea, testi::nomeTxtArea, testi::descrizioneTxtArea);
+    descrivi(Label2, testi::grazie);
+    descrivi(Label1, testi::vieniATrovarci);
+    descrivi(Lblsito, testi::nomeLblsito, testi::descrizioneLblsito);
+    descrivi(Line1, testi::nomeLine1);
+    descrivi(Shape1, testi::nomeShape1);
+    descrivi(Image1, testi::nomeImage1, testi::descrizioneImage1);
 
     Image1->setPixmap(
         icone::maialino().pixmap(aspetto::rettangoloImage1.size(), devicePixelRatioF()));
@@ -221,9 +241,11 @@ void Form1::Command3_Click() {
     if (List1->isHidden()) {
         List1->show();
         Command3->setText(testi::gioca);
+        descrivi(Command3, testi::nomeGioca, testi::descrizioneGioca);
     } else {
         List1->hide();
         Command3->setText(testi::aiuto);
+        descrivi(Command3, testi::nomeAiuto, testi::descrizioneAiuto);
     }
 }
 

@@ -47,3 +47,39 @@ namespace testi {
 inline const QString indirizzoSito = QStringLiteral(ZIRBOLESE_INDIRIZZO_SITO);
 
 } // namespace testi
+
+namespace testi {
+
+// What a screen reader says of each control: its name, and what it is for where the name alone
+// does not tell. A button's name is its caption, so what is read is what is seen.
+inline const QString nomeTxtArea = QStringLiteral("Frase da tradurre");
+inline const QString descrizioneTxtArea =
+    QStringLiteral("Scrivi qui una frase in italiano, di massimo 6 righe, poi premi Traduci");
+inline const QString nomeTxtRis = QStringLiteral("Traduzione in Zirbolese");
+inline const QString descrizioneTxtRis =
+    QStringLiteral("Il fumetto del maialino con la frase tradotta, da selezionare e copiare");
+inline const QString nomeAiuto = QStringLiteral("Aiuto");
+inline const QString descrizioneAiuto =
+    QStringLiteral("Mostra i simboli che si possono usare, le regole e come si gioca");
+inline const QString nomeGioca = QStringLiteral("Gioca");
+inline const QString descrizioneGioca = QStringLiteral("Nasconde l'aiuto e torna al gioco");
+inline const QString nomeTraduci = QStringLiteral("Traduci");
+inline const QString descrizioneTraduci = QStringLiteral("Traduce in Zirbolese la frase scritta");
+inline const QString nomeAggiorna = QStringLiteral("Aggiorna");
+inline const QString descrizioneAggiorna =
+    QStringLiteral("Cancella la frase e la traduzione, per ricominciare");
+inline const QString nomeFine = QStringLiteral("Fine");
+inline const QString descrizioneFine = QStringLiteral("Chiude il programma");
+inline const QString nomeList1 = QStringLiteral("Aiuto: le regole del gioco");
+inline const QString descrizioneList1 =
+    QStringLiteral("I simboli che si possono usare, le due regole e come si gioca");
+inline const QString nomeLblsito = QStringLiteral("Sito degli autori, %1").arg(indirizzoSito);
+inline const QString descrizioneLblsito =
+    QStringLiteral("Un collegamento: un clic apre la pagina nel browser");
+inline const QString nomeImage1 = QStringLiteral("Il maialino");
+inline const QString descrizioneImage1 =
+    QStringLiteral("Il maialino che parla in Zirbolese: la traduzione esce dal suo fumetto");
+inline const QString nomeShape1 = QStringLiteral("Fumetto del maialino");
+inline const QString nomeLine1 = QStringLiteral("Punta del fumetto");
+
+} // namespace testi
