@@ -16,11 +16,14 @@ constexpr std::string_view suffissoVocale = zirbolese::suffissoVocale;
 constexpr char suffissoConsonante = zirbolese::suffissoConsonante;
 constexpr std::size_t codaMinima = suffissoVocale.size();
 
-bool lettera(char c) { return zirbolese::isLettera(c); }
+bool lettera(char c) {
+    return zirbolese::isLettera(c);
+}
 } // namespace
 
 Decodificatore::Decodificatore(Arbitro& arbitro)
-    : arbitro(arbitro), parola(new char[parolaMassima]) {
+    : arbitro(arbitro)
+    , parola(new char[parolaMassima]) {
     static_assert(parolaMassima > origineMassima + 1 && parolaMassima > codaMinima);
     origineConsonante.reserve(origineMassima);
 }
@@ -78,10 +81,10 @@ void Decodificatore::chiudiParola(Uscita& uscita) {
     const std::uint64_t n = travasati + lunghezza;
     lunghezza = 0;
 
-    const bool perConsonante = n >= 2 && coda.back() == suffissoConsonante &&
-        !zirbolese::isVocale(coda[coda.size() - 2]);
-    const bool ambigua = perConsonante && n > suffissoVocale.size() &&
-        zirbolese::isVocale(prima) && coda.ends_with(suffissoVocale);
+    const bool perConsonante =
+        n >= 2 && coda.back() == suffissoConsonante && !zirbolese::isVocale(coda[coda.size() - 2]);
+    const bool ambigua = perConsonante && n > suffissoVocale.size() && zirbolese::isVocale(prima) &&
+                         coda.ends_with(suffissoVocale);
 
     // The origin is an optional letter, then the first `corpo` letters of the word.
     char iniziale = 0;
@@ -91,8 +94,8 @@ void Decodificatore::chiudiParola(Uscita& uscita) {
         if (n - 1 <= origineMassima) {
             origineConsonante.assign(1, coda[coda.size() - 2]);
             origineConsonante.append(coda.substr(0, coda.size() - 2));
-            consonante = arbitro.sceglieConsonante(coda.substr(0, coda.size() - 3),
-                                                   origineConsonante);
+            consonante =
+                arbitro.sceglieConsonante(coda.substr(0, coda.size() - 3), origineConsonante);
         }
         if (consonante) {
             iniziale = coda[coda.size() - 2];

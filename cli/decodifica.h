@@ -55,7 +55,7 @@ private:
     // three letters, to a temporary file, and memory stays the same for any length.
     Arbitro& arbitro;
     std::unique_ptr<char[]> parola;
-    std::size_t lunghezza = 0; // letters of the open word held in `parola`
+    std::size_t lunghezza = 0;   // letters of the open word held in `parola`
     std::uint64_t travasati = 0; // letters of the open word before those, in `travaso`
     char prima = 0;              // first letter of the open word
     bool inParola = false;

@@ -32,7 +32,9 @@ std::vector<std::string> cartelle() {
     return elenco;
 }
 
-bool leggibile(const std::string& file) { return ::access(file.c_str(), R_OK) == 0; }
+bool leggibile(const std::string& file) {
+    return ::access(file.c_str(), R_OK) == 0;
+}
 
 } // namespace
 
@@ -52,12 +54,16 @@ std::unique_ptr<Dizionario> Dizionario::trova() {
     return nullptr;
 }
 
-Dizionario::Dizionario(Hunhandle* hunspell) : hunspell(hunspell) {}
+Dizionario::Dizionario(Hunhandle* hunspell)
+    : hunspell(hunspell) {}
 
-Dizionario::~Dizionario() { Hunspell_destroy(hunspell); }
+Dizionario::~Dizionario() {
+    Hunspell_destroy(hunspell);
+}
 
 bool Dizionario::conosce(std::string_view parola) {
-    if (parola.size() == 1 && std::string_view("aeioAEIO").find(parola[0]) != std::string_view::npos)
+    if (parola.size() == 1 &&
+        std::string_view("aeioAEIO").find(parola[0]) != std::string_view::npos)
         return true;
     terminata.assign(parola);
     return Hunspell_spell(hunspell, terminata.c_str()) != 0;
@@ -75,7 +81,7 @@ bool ArbitroDizionario::sceglieConsonante(std::string_view origineVocale,
             segnala(avvisoSenzaDizionario());
     }
     return dizionario && dizionario->conosce(origineConsonante) &&
-        !dizionario->conosce(origineVocale);
+           !dizionario->conosce(origineVocale);
 }
 
 } // namespace cli

@@ -52,12 +52,12 @@ l'altra. In ogni altro caso vale la regola fissa: vince l'origine per vocale,
 cioè si toglie "sta". Così accade quando il dizionario conosce entrambe le
 origini ("apista" torna "api", non "tapis") o nessuna delle due, quando
 l'origine supera )" +
-        std::to_string(origineMassima) + R"( lettere e quando il dizionario manca.
+           std::to_string(origineMassima) + R"( lettere e quando il dizionario manca.
 Una parola che nessuna regola può aver prodotto resta com'è.
 
 Il dizionario (it_IT.aff e it_IT.dic, oppure it_CH) si cerca nelle cartelle
 elencate nella variabile DICPATH, separate da ":", se è impostata; altrimenti in:)" +
-        cartelle + R"(
+           cartelle + R"(
 Senza dizionario la decodifica funziona lo stesso, e lo dice una volta sullo
 standard error alla prima parola ambigua.
 
@@ -75,26 +75,43 @@ std::string testoVersione() {
 
 std::string descriviErrore(int errore) {
     switch (errore) {
-    case ENOENT: return "file o cartella inesistente";
+    case ENOENT:
+        return "file o cartella inesistente";
     case EACCES:
-    case EPERM: return "permesso negato";
-    case EISDIR: return "è una cartella";
-    case ENOTDIR: return "una parte del percorso non è una cartella";
-    case ENOSPC: return "spazio esaurito sul dispositivo";
-    case EDQUOT: return "quota del disco superata";
-    case EFBIG: return "file troppo grande";
-    case EIO: return "errore di input/output";
-    case EBADF: return "descrittore di file non valido";
-    case EROFS: return "file system in sola lettura";
-    case ENAMETOOLONG: return "nome di file troppo lungo";
-    case ELOOP: return "troppi collegamenti simbolici";
+    case EPERM:
+        return "permesso negato";
+    case EISDIR:
+        return "è una cartella";
+    case ENOTDIR:
+        return "una parte del percorso non è una cartella";
+    case ENOSPC:
+        return "spazio esaurito sul dispositivo";
+    case EDQUOT:
+        return "quota del disco superata";
+    case EFBIG:
+        return "file troppo grande";
+    case EIO:
+        return "errore di input/output";
+    case EBADF:
+        return "descrittore di file non valido";
+    case EROFS:
+        return "file system in sola lettura";
+    case ENAMETOOLONG:
+        return "nome di file troppo lungo";
+    case ELOOP:
+        return "troppi collegamenti simbolici";
     case EMFILE:
-    case ENFILE: return "troppi file aperti";
-    case ENOMEM: return "memoria esaurita";
+    case ENFILE:
+        return "troppi file aperti";
+    case ENOMEM:
+        return "memoria esaurita";
     case ENXIO:
-    case ENODEV: return "dispositivo inesistente";
-    case EINVAL: return "argomento non valido";
-    default: break;
+    case ENODEV:
+        return "dispositivo inesistente";
+    case EINVAL:
+        return "argomento non valido";
+    default:
+        break;
     }
     // A rare error: its number and the system's own wording, which may not be Italian.
     return "errore di sistema " + std::to_string(errore) + " (" + std::strerror(errore) + ")";
@@ -122,8 +139,7 @@ std::string erroreApertura(std::string_view file, int errore) {
 }
 
 std::string erroreLettura(std::string_view file, int errore) {
-    const std::string dove =
-        file == "-" ? "dallo standard input" : "di " + nomeIngresso(file);
+    const std::string dove = file == "-" ? "dallo standard input" : "di " + nomeIngresso(file);
     return "errore di lettura " + dove + ": " + descriviErrore(errore);
 }
 
@@ -133,7 +149,7 @@ std::string erroreScrittura(int errore) {
 
 std::string erroreTemporaneo(int errore) {
     return "impossibile usare un file temporaneo per una parola molto lunga: " +
-        descriviErrore(errore);
+           descriviErrore(errore);
 }
 
 std::string avvisoSenzaDizionario() {

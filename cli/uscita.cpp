@@ -5,7 +5,9 @@
 
 namespace cli {
 
-Uscita::Uscita(int fd) : fd(fd), buffer(new char[capacita]) {}
+Uscita::Uscita(int fd)
+    : fd(fd)
+    , buffer(new char[capacita]) {}
 
 void Uscita::svuota() {
     scriviTutto(buffer.get(), usati);

@@ -259,8 +259,7 @@ private:
             // left by the last window): the first unit of each run. Clearing these bits one
             // by one keeps short the chain of steps that each wait for the last: one step per
             // run, where finding a run's end from its start took a shift, a scan and an add.
-            std::uint64_t cambi =
-                (lettere ^ ((lettere << 1) | std::uint64_t{inParola})) & finestra;
+            std::uint64_t cambi = (lettere ^ ((lettere << 1) | std::uint64_t{inParola})) & finestra;
             std::size_t i = 0;
             while (cambi != 0) {
                 const std::size_t j = static_cast<std::size_t>(std::countr_zero(cambi));
