@@ -4,6 +4,7 @@
 
 #include <hunspell.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 #include <vector>
@@ -79,9 +80,29 @@ bool ArbitroDizionario::sceglieConsonante(std::string_view origineVocale,
         dizionario = Dizionario::trova();
         if (!dizionario)
             segnala(avvisoSenzaDizionario());
+        else
+            decisioni = std::make_unique<std::array<Decisione, decisioniRicordate>>();
     }
-    return dizionario && dizionario->conosce(origineConsonante) &&
-           !dizionario->conosce(origineVocale);
+    if (!dizionario)
+        return false;
+    // The consonant origin is "t" + the vowel origin + "s": the vowel origin is the key.
+    if (origineVocale.size() > Decisione{}.parola.size())
+        return decidi(origineVocale, origineConsonante);
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (const char c : origineVocale)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    Decisione& d = (*decisioni)[hash % decisioniRicordate];
+    if (d.lunghezza != origineVocale.size() ||
+        !std::equal(origineVocale.begin(), origineVocale.end(), d.parola.begin())) {
+        d.lunghezza = static_cast<std::uint8_t>(origineVocale.size());
+        std::copy(origineVocale.begin(), origineVocale.end(), d.parola.begin());
+        d.consonante = decidi(origineVocale, origineConsonante);
+    }
+    return d.consonante;
+}
+
+bool ArbitroDizionario::decidi(std::string_view origineVocale, std::string_view origineConsonante) {
+    return dizionario->conosce(origineConsonante) && !dizionario->conosce(origineVocale);
 }
 
 } // namespace cli

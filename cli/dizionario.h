@@ -4,6 +4,7 @@
 #include "decodifica.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,8 +54,21 @@ public:
                            std::string_view origineConsonante) override;
 
 private:
+    bool decidi(std::string_view origineVocale, std::string_view origineConsonante);
+
+    // Decisions already taken. Text repeats its short words over and over ("e", "il", "un",
+    // "alla"...), and a look-up in hunspell costs far more than decoding a word, so a table
+    // of fixed size keeps the latest decision for each slot: memory stays bounded.
+    struct Decisione {
+        std::uint8_t lunghezza = 0; // of the vowel origin; 0 for an empty slot
+        bool consonante = false;
+        std::array<char, 30> parola{};
+    };
+    static constexpr std::size_t decisioniRicordate = 4096;
+
     bool cercato = false;
     std::unique_ptr<Dizionario> dizionario;
+    std::unique_ptr<std::array<Decisione, decisioniRicordate>> decisioni;
 };
 
 } // namespace cli
