@@ -163,9 +163,11 @@ void TestHiDpi::captionsAreWhole() {
 
     const auto* const pulsante = qobject_cast<QAbstractButton*>(w);
     const QString testo = pulsante ? pulsante->text() : qobject_cast<QLabel*>(w)->text();
-    // A button's edge is two pixels wide; a label has none.
-    const int margine = pulsante ? qRound(3 * w->devicePixelRatioF()) : 0;
-    const QString motivo = mozzata(testo, w->font(), w->grab().toImage(), margine);
+    // A button's edge and its focus mark lie within 6 pixels of its sides; a label has neither.
+    const int margine = pulsante ? qRound(6 * w->devicePixelRatioF()) : 0;
+    // As the window shows it, which cuts what lies past its edges.
+    const QImage visto = form->grab(w->geometry() & form->rect()).toImage();
+    const QString motivo = mozzata(testo, w->font(), visto, margine);
     QVERIFY2(motivo.isEmpty(), qPrintable(motivo));
 }
 
