@@ -66,8 +66,8 @@ bool stesseNonLettere(std::basic_string_view<C> a, std::basic_string_view<C> b) 
     }
 }
 
-// How much longer than t its translation is: 2, and 3 a word that begins with a vowel, 1 any
-// other word.
+// How much longer than t its translation is: 2 for the framing spaces, plus 3 for each word
+// that begins with a vowel and 1 for each other word.
 template <typename C> std::size_t crescita(std::basic_string_view<C> t) {
     std::size_t n = 2;
     for (std::size_t i = 0; i < t.size(); ++i)
