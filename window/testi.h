@@ -39,16 +39,8 @@ inline const QStringList righeAiuto = {
     QStringLiteral("Se le parole sono più  lunghe di 45 caratteri, non so tradurre!"),
 };
 
-} // namespace testi
-
-namespace testi {
-
 // The address of the authors' site, chosen when the program is built.
 inline const QString indirizzoSito = QStringLiteral(ZIRBOLESE_INDIRIZZO_SITO);
-
-} // namespace testi
-
-namespace testi {
 
 // What a screen reader says of each control: its name, and what it is for where the name alone
 // does not tell. A button's name is its caption, so what is read is what is seen.
