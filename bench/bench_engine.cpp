@@ -12,9 +12,9 @@ constexpr std::size_t sediciMi = std::size_t{16} << 20;
 
 void traduci(benchmark::State& state, std::size_t lunghezza) {
     const std::u16string testo = bench::prosa(lunghezza);
-    // Into the same buffer each time, as the copy below: both then measure the work done
-    // on the text rather than the cost of touching fresh memory.
-    std::u16string risultato;
+    // Into the same buffer each time, touched once before timing, as the copy below: both
+    // then measure the work done on the text rather than the cost of touching fresh memory.
+    std::u16string risultato = zirbolese::trovaParole<char16_t>(testo);
     for (auto _ : state) {
         risultato.clear();
         zirbolese::trovaParole<char16_t>(testo, risultato);

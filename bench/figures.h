@@ -23,7 +23,8 @@ struct Ratio {
 class BestTimeReporter : public benchmark::ConsoleReporter {
 public:
     // Plain text: the figures that follow the table are read by a script.
-    BestTimeReporter() : ConsoleReporter(OO_Tabular) {}
+    BestTimeReporter()
+        : ConsoleReporter(OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -50,8 +51,10 @@ private:
 inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     // Repetitions make the best time meaningful; a command line can still override them.
     std::vector<char*> args(argv, argv + argc);
+    // Interleaved, so that a slow spell of the machine falls on both sides of a ratio.
     std::string repetitions = "--benchmark_repetitions=9";
-    args.insert(args.begin() + 1, repetitions.data());
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), interleaving.data()});
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
     BestTimeReporter reporter;
