@@ -47,6 +47,13 @@ tabella() {
 # lettere N C: N copies of the letter C.
 lettere() { head -c "$1" /dev/zero | tr '\0' "$2"; }
 
+# produce ARGS... FILE ATTESO MESSAGGIO: the program on FILE must write exactly ATTESO.
+produce() {
+    local messaggio=${*: -1} atteso=${*: -2:1} file=${*: -3:1}
+    "$cli" "${@:1:$#-3}" "$file" > "$tmp/out" && cmp -s "$tmp/out" "$atteso" ||
+        fallito "$messaggio"
+}
+
 traduzione() {
     tabella <<'EOF_'
 vocale|amico|amicosta
@@ -125,10 +132,8 @@ flusso() {
         lettere $((65536 - k)) ' ' > "$tmp/spazi"
         { cat "$tmp/spazi"; printf 'strada amico '; } > "$tmp/chiaro"
         { cat "$tmp/spazi"; printf 'tradasa amicosta '; } > "$tmp/zirbolese"
-        "$cli" "$tmp/chiaro" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/zirbolese" ||
-            fallito "parola a cavallo, $k lettere prima del confine"
-        "$cli" -d "$tmp/zirbolese" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/chiaro" ||
-            fallito "decodifica a cavallo, $k lettere prima del confine"
+        produce "$tmp/chiaro" "$tmp/zirbolese" "parola a cavallo, $k lettere prima del confine"
+        produce -d "$tmp/zirbolese" "$tmp/chiaro" "decodifica a cavallo, $k lettere prima del confine"
     done
 
     # Words as long as the decoder's word buffer (64 Ki letters) and a little longer, which
@@ -139,21 +144,16 @@ flusso() {
         # By the consonant rule: "b" + body -> body + "ba".
         { printf ' b'; cat "$tmp/corpo"; printf '\n'; } > "$tmp/chiaro"
         { printf ' '; cat "$tmp/corpo"; printf 'ba\n'; } > "$tmp/zirbolese"
-        "$cli" "$tmp/chiaro" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/zirbolese" ||
-            fallito "parola lunga per consonante, $n lettere: codifica"
-        "$cli" -d "$tmp/zirbolese" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/chiaro" ||
-            fallito "parola lunga per consonante, $n lettere: decodifica"
+        produce "$tmp/chiaro" "$tmp/zirbolese" "parola lunga per consonante, $n lettere: codifica"
+        produce -d "$tmp/zirbolese" "$tmp/chiaro" "parola lunga per consonante, $n lettere: decodifica"
         # By the vowel rule: "e" + body -> "e" + body + "sta".
         { printf ' e'; cat "$tmp/corpo"; printf '\n'; } > "$tmp/chiaro"
         { printf ' e'; cat "$tmp/corpo"; printf 'sta\n'; } > "$tmp/zirbolese"
-        "$cli" "$tmp/chiaro" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/zirbolese" ||
-            fallito "parola lunga per vocale, $n lettere: codifica"
-        "$cli" -d "$tmp/zirbolese" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/chiaro" ||
-            fallito "parola lunga per vocale, $n lettere: decodifica"
+        produce "$tmp/chiaro" "$tmp/zirbolese" "parola lunga per vocale, $n lettere: codifica"
+        produce -d "$tmp/zirbolese" "$tmp/chiaro" "parola lunga per vocale, $n lettere: decodifica"
         # With no origin: unchanged.
         { printf ' '; cat "$tmp/corpo"; printf '\n'; } > "$tmp/chiaro"
-        "$cli" -d "$tmp/chiaro" > "$tmp/out" && cmp -s "$tmp/out" "$tmp/chiaro" ||
-            fallito "parola lunga senza origine, $n lettere"
+        produce -d "$tmp/chiaro" "$tmp/chiaro" "parola lunga senza origine, $n lettere"
     done
 
     # Constant memory: a 40 MB word through both directions with 12 MB of address space.
