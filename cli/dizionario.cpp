@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -33,7 +34,17 @@ std::vector<std::string> cartelle() {
     return elenco;
 }
 
+// Whether hunspell may be handed the file. Hunspell would take a missing file for an empty
+// dictionary, and read a FIFO or a device such as /dev/zero until it hangs or fills memory:
+// those are refused, and said so, so that the search goes on as if they were not there.
 bool leggibile(const std::string& file) {
+    struct stat dati {};
+    if (::stat(file.c_str(), &dati) != 0)
+        return false;
+    if (!S_ISREG(dati.st_mode)) {
+        segnala(dizionarioNonRegolare(file));
+        return false;
+    }
     return ::access(file.c_str(), R_OK) == 0;
 }
 
@@ -45,7 +56,6 @@ std::unique_ptr<Dizionario> Dizionario::trova() {
             const std::string base = cartella + "/" + std::string(nome);
             const std::string aff = base + ".aff";
             const std::string dic = base + ".dic";
-            // Hunspell would take missing files for an empty dictionary.
             if (!leggibile(aff) || !leggibile(dic))
                 continue;
             if (Hunhandle* const h = Hunspell_create(aff.c_str(), dic.c_str()))

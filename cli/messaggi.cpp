@@ -10,6 +10,41 @@
 namespace cli {
 
 namespace {
+// The length of the UTF-8 sequence at the start of `testo`, or 0 if it is not a valid one.
+std::size_t sequenzaUtf8(std::string_view testo) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(testo[i]); };
+    const unsigned char b = byte(0);
+    std::size_t n = 0;
+    unsigned char minimo = 0x80, massimo = 0xBF; // the range of the second byte
+    if (b < 0x80)
+        return 1;
+    if (b >= 0xC2 && b <= 0xDF)
+        n = 2;
+    else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        minimo = b == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        massimo = b == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        minimo = b == 0xF0 ? 0x90 : 0x80;
+        massimo = b == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
+    } else
+        return 0;
+    if (testo.size() < n || byte(1) < minimo || byte(1) > massimo)
+        return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return n;
+}
+
+void ottale(std::string& uscita, unsigned char c) {
+    uscita += '\\';
+    uscita += static_cast<char>('0' + (c >> 6));
+    uscita += static_cast<char>('0' + ((c >> 3) & 7));
+    uscita += static_cast<char>('0' + (c & 7));
+}
+
 std::string conAiuto(std::string messaggio) {
     messaggio += "\nPer l'aiuto: ";
     messaggio += nomeProgramma;
@@ -117,21 +152,43 @@ std::string descriviErrore(int errore) {
     return "errore di sistema " + std::to_string(errore) + " (" + std::strerror(errore) + ")";
 }
 
+std::string citazione(std::string_view testo) {
+    std::string uscita = "«";
+    while (!testo.empty()) {
+        const unsigned char c = static_cast<unsigned char>(testo[0]);
+        std::size_t n = sequenzaUtf8(testo);
+        // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
+        const bool c1 = n == 2 && c == 0xC2 && static_cast<unsigned char>(testo[1]) < 0xA0;
+        if (c == '\\') {
+            uscita += "\\\\";
+        } else if (c >= '\a' && c <= '\r') { // \a \b \t \n \v \f \r, in the order of their codes
+            uscita += '\\';
+            uscita += "abtnvfr"[c - '\a'];
+        } else if (c < 0x20 || c == 0x7F || c1 || n == 0) {
+            n = c1 ? 2 : 1;
+            for (std::size_t i = 0; i < n; ++i)
+                ottale(uscita, static_cast<unsigned char>(testo[i]));
+        } else {
+            uscita.append(testo.substr(0, n));
+        }
+        testo.remove_prefix(n);
+    }
+    uscita += "»";
+    return uscita;
+}
+
 std::string nomeIngresso(std::string_view file) {
     if (file == "-")
         return "lo standard input";
-    std::string nome = "«";
-    nome += file;
-    nome += "»";
-    return nome;
+    return citazione(file);
 }
 
 std::string opzioneSconosciuta(std::string_view opzione) {
-    return conAiuto("opzione sconosciuta: «" + std::string(opzione) + "»");
+    return conAiuto("opzione sconosciuta: " + citazione(opzione));
 }
 
 std::string opzioneSenzaArgomenti(std::string_view opzione) {
-    return conAiuto("l'opzione «" + std::string(opzione) + "» non vuole argomenti");
+    return conAiuto("l'opzione " + citazione(opzione) + " non vuole argomenti");
 }
 
 std::string erroreApertura(std::string_view file, int errore) {
@@ -155,6 +212,10 @@ std::string erroreTemporaneo(int errore) {
 std::string avvisoSenzaDizionario() {
     return "dizionario italiano di hunspell non trovato: le parole ambigue sono decodificate "
            "a intuito, togliendo \"sta\"";
+}
+
+std::string dizionarioNonRegolare(std::string_view file) {
+    return "dizionario " + citazione(file) + " ignorato: non è un file regolare";
 }
 
 void segnala(std::string_view messaggio) {

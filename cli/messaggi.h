@@ -14,6 +14,12 @@ std::string testoVersione();
 // The Italian wording of a system error number, for the error messages.
 std::string descriviErrore(int errore);
 
+// A file name or an option as messages show it, between « and »: valid UTF-8 is kept, and
+// control characters (C0, DEL, C1), bytes that are not UTF-8 and the backslash are escaped
+// as C escapes or octal ones ("\n", "\033", "\\"), as GNU tools do, so that no name can
+// drive the terminal.
+std::string citazione(std::string_view testo);
+
 // The name of an input in messages: the quoted file name, or the standard input for "-".
 std::string nomeIngresso(std::string_view file);
 
@@ -26,6 +32,7 @@ std::string erroreLettura(std::string_view file, int errore);
 std::string erroreScrittura(int errore);
 std::string erroreTemporaneo(int errore);
 std::string avvisoSenzaDizionario();
+std::string dizionarioNonRegolare(std::string_view file);
 
 // Writes one message line to standard error, prefixed with the program's name.
 void segnala(std::string_view messaggio);

@@ -114,6 +114,21 @@ solo l'origine per consonante nel dizionario|apista|tapis
 nessuna delle due nel dizionario|ennista|enni
 EOF_
 
+    # A dictionary that is a FIFO or a device is refused, by name, and nothing hangs: decoding
+    # goes on by the fixed rule.
+    mkdir "$tmp/fifo" "$tmp/dispositivo"
+    mkfifo "$tmp/fifo/it_IT.dic"
+    ln -s /dev/zero "$tmp/dispositivo/it_IT.dic"
+    for cartella in fifo dispositivo; do
+        cp "$tmp/diz/it_IT.aff" "$tmp/$cartella/"
+        printf 'apista\n' > "$tmp/in"
+        DICPATH="$tmp/$cartella" timeout 10 "$cli" -d < "$tmp/in" > "$tmp/out" 2> "$tmp/err"
+        stato=$?
+        [ "$stato" -eq 0 ] && [ "$(cat "$tmp/out")" = api ] &&
+            grep -qF "«$tmp/$cartella/it_IT.dic» ignorato: non è un file regolare" "$tmp/err" ||
+            fallito "dizionario $cartella: stato $stato, uscita $(cat "$tmp/out"), $(cat "$tmp/err")"
+    done
+
     # No dictionary: the fixed rule alone, and one warning for the whole run.
     mkdir "$tmp/vuota"
     printf 'ennista apista\n' > "$tmp/ambiguo"
@@ -220,6 +235,23 @@ EOF_
         grep -qF "«$cattivo»" "$tmp/err" || fallito "$cattivo: standard error: $(cat "$tmp/err")"
         [ "$(cat "$tmp/out")" = "omaRa" ] || fallito "$cattivo: il file buono non è tradotto"
     done
+
+    # Names are shown with control characters escaped, so that none can drive the terminal;
+    # valid UTF-8 stays as it is.
+    while IFS='|' read -r nome argomento citato; do
+        esegui "$(printf '%b' "$argomento")"
+        grep -qF -- "$citato" "$tmp/err" ||
+            fallito "$nome: standard error: $(od -An -c "$tmp/err" | head -c 400)"
+    done <<'EOF_'
+a capo e tabulazione|a\nb\tc|«a\nb\tc»
+escape del terminale|\033[2J\033]0;x\a|«\033[2J\033]0;x\a»
+barra rovescia|a\\nb|«a\\nb»
+DEL e C1|\177\302\233|«\177\302\233»
+byte non UTF-8|\233\377x\303|«\233\377x\303»
+UTF-8 valido|perché ñ €|«perché ñ €»
+opzione|--\033[1m|«--\033[1m»
+opzione corta|-\r|«-\r»
+EOF_
 
     # A full disk: reported, status 1; whatever is written, the help included.
     printf 'ciao\n' > "$tmp/in"
