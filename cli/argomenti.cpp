@@ -1,6 +1,6 @@
 #include "argomenti.h"
 
-#include "messaggi.h"
+#include <getopt.h>
 
 #include <string_view>
 
@@ -8,36 +8,24 @@ namespace cli {
 
 namespace {
 
-// Applies one long option, without its leading "--"; returns an error message or "".
-std::string opzioneLunga(std::string_view testo, Opzioni& opzioni) {
-    const std::size_t uguale = testo.find('=');
-    const std::string_view nome = testo.substr(0, uguale);
-    const std::string scritta = "--" + std::string(nome);
-    bool* bandiera = nullptr;
-    if (nome == "decode")
-        bandiera = &opzioni.decodifica;
-    else if (nome == "help")
-        bandiera = &opzioni.aiuto;
-    else if (nome == "version")
-        bandiera = &opzioni.versione;
-    if (bandiera == nullptr)
-        return opzioneSconosciuta(scritta);
-    if (uguale != std::string_view::npos)
-        return opzioneSenzaArgomenti(scritta);
-    *bandiera = true;
-    return {};
-}
+// A long option returns its short letter; one without a short form returns a code above
+// every byte, so that it is never taken for a letter.
+constexpr int versione = 0x100;
 
-std::string opzioniCorte(std::string_view lettere, Opzioni& opzioni) {
-    for (const char c : lettere) {
-        if (c == 'd')
-            opzioni.decodifica = true;
-        else if (c == 'h')
-            opzioni.aiuto = true;
-        else
-            return opzioneSconosciuta(std::string("-") + c);
-    }
-    return {};
+constexpr char corte[] = "-dh"; // '-': file names come back as option 1, in order
+constexpr option lunghe[] = {
+    {"decode", no_argument, nullptr, 'd'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, versione},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The long option that returns `codice`, if any.
+const option* restituisce(int codice) {
+    for (const option& o : lunghe)
+        if (o.name != nullptr && o.val == codice)
+            return &o;
+    return nullptr;
 }
 
 } // namespace
@@ -45,21 +33,56 @@ std::string opzioniCorte(std::string_view lettere, Opzioni& opzioni) {
 Argomenti leggiArgomenti(std::span<const char* const> argomenti) {
     Argomenti risultato;
     Opzioni& opzioni = risultato.opzioni;
-    bool soloFile = false;
-    for (const char* const argomento : argomenti) {
-        const std::string_view a = argomento;
-        if (soloFile || a == "-" || !a.starts_with('-')) {
-            opzioni.file.emplace_back(a);
-        } else if (a == "--") {
-            soloFile = true;
-        } else {
-            std::string errore = a.starts_with("--") ? opzioneLunga(a.substr(2), opzioni)
-                                                     : opzioniCorte(a.substr(1), opzioni);
-            // The first mistake is the one reported.
-            if (!errore.empty() && risultato.errore.empty())
-                risultato.errore = std::move(errore);
+    // getopt_long wants a writable argv with the program's name first. With '-' leading the
+    // short options it never reorders it, whatever POSIXLY_CORRECT says: it hands back each
+    // file name where it stands, as option 1.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("zirbolese-cli"));
+    for (const char* const a : argomenti)
+        argv.push_back(const_cast<char*>(a));
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(argv.size() - 1);
+
+    optind = 0; // from the start, every time: its state is global
+    opterr = 0; // the messages are ours, in Italian
+    for (;;) {
+        const int c = getopt_long(argc, argv.data(), corte, lunghe, nullptr);
+        if (c == -1)
+            break;
+        switch (c) {
+        case 1:
+            opzioni.file.emplace_back(optarg);
+            break;
+        case 'd':
+            opzioni.decodifica = true;
+            break;
+        case 'h':
+            opzioni.aiuto = true;
+            break;
+        case versione:
+            opzioni.versione = true;
+            break;
+        default: {
+            // optopt holds the short letter not known; or 0 for a long option not known (or
+            // ambiguous); or, for a long option given an argument, what that option returns.
+            // optind is past a long option, so the argument before it is the one at fault.
+            if (optopt == 0) {
+                risultato.errore = ErroreUso::opzioneSconosciuta;
+                risultato.colpevole = argv[static_cast<std::size_t>(optind - 1)];
+            } else if (const option* o = restituisce(optopt)) {
+                risultato.errore = ErroreUso::argomentoNonVoluto;
+                risultato.colpevole = std::string("--") + o->name;
+            } else {
+                risultato.errore = ErroreUso::opzioneSconosciuta;
+                risultato.colpevole = {'-', static_cast<char>(optopt)};
+            }
+            return risultato;
+        }
         }
     }
+    // After "--", the rest are files.
+    for (int i = optind; i < argc; ++i)
+        opzioni.file.emplace_back(argv[static_cast<std::size_t>(i)]);
     return risultato;
 }
 

@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
 
     const cli::Argomenti argomenti =
         cli::leggiArgomenti({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
-    if (!argomenti.errore.empty()) {
-        cli::segnala(argomenti.errore);
+    if (argomenti.errore != cli::ErroreUso::nessuno) {
+        cli::segnala(cli::erroreUso(argomenti.errore, argomenti.colpevole));
         return 2;
     }
     try {

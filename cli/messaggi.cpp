@@ -104,7 +104,14 @@ chiude la pipe, il programma finisce in silenzio, con stato 0.
 
 std::string testoVersione() {
     std::string testo(nomeProgramma);
-    testo += " " ZIRBOLESE_VERSIONE "\n";
+    testo += " (Zirbolese) " ZIRBOLESE_VERSIONE "\n";
+    testo += R"(Copyright (C) 2026 Velmira Orvandi e Galvino Sarpolenti
+Licenza GPLv3+: GNU GPL versione 3 o successiva <https://gnu.org/licenses/gpl.html>.
+Questo è software libero: lo si può modificare e ridistribuire.
+Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
+
+Scritto da Velmira Orvandi e Galvino Sarpolenti.
+)";
     return testo;
 }
 
@@ -183,12 +190,10 @@ std::string nomeIngresso(std::string_view file) {
     return citazione(file);
 }
 
-std::string opzioneSconosciuta(std::string_view opzione) {
-    return conAiuto("opzione sconosciuta: " + citazione(opzione));
-}
-
-std::string opzioneSenzaArgomenti(std::string_view opzione) {
-    return conAiuto("l'opzione " + citazione(opzione) + " non vuole argomenti");
+std::string erroreUso(ErroreUso errore, std::string_view colpevole) {
+    if (errore == ErroreUso::argomentoNonVoluto)
+        return conAiuto("l'opzione " + citazione(colpevole) + " non vuole argomenti");
+    return conAiuto("opzione sconosciuta: " + citazione(colpevole));
 }
 
 std::string erroreApertura(std::string_view file, int errore) {

@@ -1,6 +1,8 @@
 // Everything the program says to its user, in Italian, in one place.
 #pragma once
 
+#include "argomenti.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,9 +25,8 @@ std::string citazione(std::string_view testo);
 // The name of an input in messages: the quoted file name, or the standard input for "-".
 std::string nomeIngresso(std::string_view file);
 
-// Usage errors: each ends with a pointer to --help.
-std::string opzioneSconosciuta(std::string_view opzione);
-std::string opzioneSenzaArgomenti(std::string_view opzione);
+// A usage error, ending with a pointer to --help.
+std::string erroreUso(ErroreUso errore, std::string_view colpevole);
 
 std::string erroreApertura(std::string_view file, int errore);
 std::string erroreLettura(std::string_view file, int errore);

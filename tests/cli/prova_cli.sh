@@ -80,6 +80,17 @@ EOF_
     [ "$stato" -eq 0 ] && cmp -s "$tmp/out" "$tmp/atteso" ||
         fallito "file e -: stato $stato, uscita$(mostra "$tmp/out")"
 
+    # Options anywhere among the files, grouped, or cut to a prefix that names one alone; even
+    # when POSIXLY_CORRECT asks for options first.
+    printf 'omaRa' > "$tmp/uno"
+    printf 'amicosta' > "$tmp/due"
+    printf 'Roma' > "$tmp/atteso"
+    for opzioni in "-d" "--dec" "--d" "--decode"; do
+        produce $opzioni "$tmp/uno" "$tmp/atteso" "$opzioni"
+        POSIXLY_CORRECT=1 "$cli" "$tmp/uno" $opzioni "$tmp/due" > "$tmp/out" &&
+            [ "$(cat "$tmp/out")" = "Romaamico" ] || fallito "$opzioni dopo un file: $(cat "$tmp/out")"
+    done
+
     # After "--", a name that looks like an option is a file.
     printf 'dado' > "$tmp/-d"
     (cd "$tmp" && "$cli" -- -d > out 2> err)
@@ -215,13 +226,21 @@ opzione lunga sconosciuta|--decodifica|--decodifica
 opzione corta sconosciuta|-x|-x
 opzione sconosciuta in un gruppo|-dx|-x
 argomento non voluto|--decode=sì|--decode
+argomento non voluto da un'abbreviazione|--dec=|--decode
+opzione lunga sconosciuta con argomento|--decodifica=sì|--decodifica=sì
+solo un uguale|--=d|--=d
 opzione sconosciuta dopo un file|file -q|-q
 EOF_
 
-    esegui --version
-    [ "$stato" -eq 0 ] && [ "$(cat "$tmp/out")" = "zirbolese-cli 1.00" ] ||
-        fallito "--version: $(cat "$tmp/out")"
-    for opzione in --help -h; do
+    # The version, the copyright and the licence, as GNU tools print them; abbreviated too.
+    for opzione in --version --vers --v; do
+        esegui "$opzione"
+        [ "$stato" -eq 0 ] && head -n1 "$tmp/out" | grep -qE '^zirbolese-cli \(Zirbolese\) [0-9]+\.[0-9]+$' &&
+            grep -q '^Copyright (C) [0-9]\{4\} Velmira Orvandi e Galvino Sarpolenti$' "$tmp/out" &&
+            grep -q '^Licenza GPLv3+: GNU GPL versione 3 o successiva <https://gnu.org/licenses/gpl.html>\.$' "$tmp/out" &&
+            [ ! -s "$tmp/err" ] || fallito "$opzione: stato $stato, $(cat "$tmp/out" "$tmp/err")"
+    done
+    for opzione in --help -h --he --h; do
         esegui "$opzione"
         [ "$stato" -eq 0 ] && grep -q '^Uso: zirbolese-cli' "$tmp/out" &&
             grep -q -- '--decode' "$tmp/out" || fallito "$opzione: stato $stato"
