@@ -1,6 +1,7 @@
 #include "applicazione.h"
 
 #include "icone.h"
+#include "tavolozza.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,6 +15,9 @@ void prepara(QApplication& app) {
     QApplication::setApplicationVersion(QStringLiteral(ZIRBOLESE_VERSIONE));
     QApplication::setDesktopFileName(QStringLiteral(ZIRBOLESE_ID));
     QApplication::setWindowIcon(icone::finestra());
+    // The window and its message box bring their own colours; this gives the same to what
+    // Qt opens by itself, such as the text boxes' context menus.
+    QApplication::setPalette(tavolozza::chiara());
 
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     auto* const traduzione = new QTranslator(&app);

@@ -13,6 +13,16 @@ void AreaTesto::keyPressEvent(QKeyEvent* event) {
         codicetasto::codiceCarattere(event->key(), event->modifiers(), event->text());
     if (codice != codicetasto::nessunCodice)
         emit carattereDigitato(codice);
+    if (codice == codicetasto::avanzamentoRiga &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // Qt's box ignores Ctrl+Enter; on the program's home desktop it breaks the line, as
+        // Enter does.
+        QKeyEvent invio(event->type(), event->key(), event->modifiers() & Qt::KeypadModifier,
+                        event->text(), event->isAutoRepeat(), event->count());
+        QPlainTextEdit::keyPressEvent(&invio);
+        event->setAccepted(invio.isAccepted());
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 

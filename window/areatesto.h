@@ -3,7 +3,8 @@
 #include <QPlainTextEdit>
 
 // The input box: a plain text box that reports every key stroke yielding a character code
-// before the key takes effect, and that ignores pasted data without text.
+// before the key takes effect, breaks the line on Ctrl+Enter too, and ignores pasted data
+// without text.
 class AreaTesto : public QPlainTextEdit {
     Q_OBJECT
 

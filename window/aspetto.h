@@ -30,6 +30,7 @@ inline constexpr int raggioShape1 = 16;
 
 inline constexpr QRgb sfondo = qRgb(255, 250, 250);
 inline constexpr QRgb testoBox = qRgb(18, 41, 120);
+inline constexpr QRgb sfondoArea = qRgb(255, 255, 255);
 inline constexpr QRgb facciaAiuto = qRgb(176, 138, 158);
 inline constexpr QRgb facciaAggiorna = qRgb(176, 138, 158);
 inline constexpr QRgb facciaFine = qRgb(255, 192, 192);

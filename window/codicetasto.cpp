@@ -6,7 +6,7 @@ int codiceCarattere(int tasto, Qt::KeyboardModifiers modificatori, const QString
     switch (tasto) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return invio;
+        return modificatori.testFlag(Qt::ControlModifier) ? avanzamentoRiga : invio;
     case Qt::Key_Backspace:
         return cancellaIndietro;
     case Qt::Key_Escape:

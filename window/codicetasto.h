@@ -10,6 +10,7 @@ namespace codicetasto {
 
 inline constexpr int nessunCodice = -1;
 inline constexpr int invio = 13;
+inline constexpr int avanzamentoRiga = 10; // Ctrl+Enter
 inline constexpr int cancellaIndietro = 8;
 inline constexpr int esc = 27;
 

@@ -1,6 +1,9 @@
 #include "dialoghi.h"
 
+#include "tavolozza.h"
+
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace dialoghi {
 
@@ -16,7 +19,11 @@ void impostaRisposta(Risposta r) {
 }
 
 void avvisa(QWidget* parent, const QString& testo, const QString& titolo) {
-    QMessageBox box(QMessageBox::NoIcon, titolo, testo, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, titolo, testo, QMessageBox::NoButton, parent);
+    // A window of its own: it takes no colours from the window behind it.
+    box.setPalette(tavolozza::chiara());
+    // A plain "OK", even where the style gives dialog buttons icons.
+    box.addButton(QMessageBox::Ok)->setIcon(QIcon());
     box.setEscapeButton(QMessageBox::Ok);
     if (risposta())
         risposta()(box);

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 EtichettaSito::EtichettaSito(const QString& indirizzo, QWidget* parent)
     : QLabel(indirizzo, parent) {
     setMouseTracking(true);
@@ -14,8 +16,24 @@ void EtichettaSito::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void EtichettaSito::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        doppioClic = false;
+    event->accept();
+}
+
+void EtichettaSito::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt would hand it on as one more press, and its release would click a second time.
+    if (event->button() == Qt::LeftButton)
+        doppioClic = true;
+    event->accept();
+}
+
 void EtichettaSito::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool doppio = std::exchange(doppioClic, false);
+    if (!doppio && rect().contains(event->position().toPoint()))
         emit cliccata();
 }

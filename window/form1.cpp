@@ -9,6 +9,7 @@
 #include "forme.h"
 #include "icone.h"
 #include "pulsante.h"
+#include "tavolozza.h"
 #include "testi.h"
 
 #include <zirbolese/traduttore.h>
@@ -49,10 +50,12 @@ void descrivi(QWidget* controllo, const QString& nome, const QString& descrizion
 }
 
 // Both text boxes: the same face, and lines that wrap at the right edge instead of scrolling.
-void preparaBox(QPlainTextEdit* box) {
+void preparaBox(QPlainTextEdit* box, QRgb sfondo) {
     box->setFont(aspetto::fontBox());
     QPalette p = box->palette();
     p.setColor(QPalette::Text, QColor(aspetto::testoBox));
+    p.setColor(QPalette::Base, QColor(sfondo));
+    tavolozza::selezioneSoloColFuoco(p);
     box->setPalette(p);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -99,7 +102,8 @@ Form1::Form1(QWidget* parent)
     , Shape1(new Riquadro(aspetto::rettangoloShape1, aspetto::raggioShape1, this))
     , Image1(colloca(new QLabel(this), "Image1", aspetto::rettangoloImage1)) {
     setWindowTitle(testi::titolo);
-    QPalette sfondo = palette();
+    // Every control takes its colours from here, none from the desktop's theme.
+    QPalette sfondo = tavolozza::chiara();
     sfondo.setColor(QPalette::Window, QColor(aspetto::sfondo));
     setPalette(sfondo);
     setAutoFillBackground(true);
@@ -112,15 +116,12 @@ Form1::Form1(QWidget* parent)
     Line1->setObjectName(QStringLiteral("Line1"));
     Shape1->setObjectName(QStringLiteral("Shape1"));
 
-    preparaBox(txtArea);
-    preparaBox(txtRis);
+    preparaBox(txtArea, aspetto::sfondoArea);
+    preparaBox(txtRis, aspetto::sfondo);
     txtRis->setReadOnly(true);
     // Read-only, but its text can still be selected and copied, to pass the translation on.
     txtRis->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtRis->setFrameShape(QFrame::NoFrame);
-    QPalette balloon = txtRis->palette();
-    balloon.setColor(QPalette::Base, QColor(aspetto::sfondo));
-    txtRis->setPalette(balloon);
 
     List1->addItems(testi::righeAiuto);
     List1->setFont(aspetto::fontPiccolo());

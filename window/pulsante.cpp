@@ -1,7 +1,24 @@
 #include "pulsante.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+
+namespace {
+
+// Return, or Enter on the keypad, with no other modifier.
+bool invio(const QKeyEvent* event) {
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The same stroke as Space, which every theme has press the button.
+QKeyEvent comeSpazio(const QKeyEvent* event) {
+    return QKeyEvent(event->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                     event->isAutoRepeat());
+}
+
+} // namespace
 
 PulsanteColorato::PulsanteColorato(const QString& testo, QRgb faccia, QWidget* parent)
     : QPushButton(testo, parent)
@@ -36,4 +53,22 @@ void PulsanteColorato::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(4, 4, -5, -5));
     }
+}
+
+void PulsanteColorato::keyPressEvent(QKeyEvent* event) {
+    tasto(event);
+}
+
+void PulsanteColorato::keyReleaseEvent(QKeyEvent* event) {
+    tasto(event);
+}
+
+void PulsanteColorato::tasto(QKeyEvent* event) {
+    QKeyEvent spazio = comeSpazio(event);
+    QKeyEvent* const e = invio(event) ? &spazio : event;
+    if (e->type() == QEvent::KeyPress)
+        QPushButton::keyPressEvent(e);
+    else
+        QPushButton::keyReleaseEvent(e);
+    event->setAccepted(e->isAccepted());
 }

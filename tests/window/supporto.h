@@ -5,6 +5,7 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QTest>
 
 #include <memory>
@@ -46,6 +47,41 @@ inline void digita(QWidget* w, const QString& testo) {
 inline QColor pixel(const QImage& immagine, int x, int y) {
     const qreal dpr = immagine.devicePixelRatio();
     return immagine.pixelColor(qRound(x * dpr), qRound(y * dpr));
+}
+
+// The darkest pixel in a rectangle of device-independent coordinates: the ink of a text drawn
+// on a lighter background, where the glyphs cover whole pixels.
+inline QColor piuScuro(const QImage& immagine, const QRect& rettangolo) {
+    const qreal dpr = immagine.devicePixelRatio();
+    const QRect r(rettangolo.topLeft() * dpr, rettangolo.size() * dpr);
+    QColor scuro = Qt::white;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < scuro.red() + scuro.green() + scuro.blue())
+                scuro = c;
+        }
+    return scuro;
+}
+
+// How many pixels of a rectangle have exactly that colour.
+inline int conColore(const QImage& immagine, const QRect& rettangolo, const QColor& colore) {
+    int n = 0;
+    for (int y = rettangolo.top(); y <= rettangolo.bottom(); ++y)
+        for (int x = rettangolo.left(); x <= rettangolo.right(); ++x)
+            n += immagine.pixelColor(x, y) == colore;
+    return n;
+}
+
+// A dark desktop palette, as dark themes give it: light text on dark faces and boxes.
+inline QPalette tavolozzaScura() {
+    QPalette p(QColor(53, 53, 53));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    p.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    p.setColor(QPalette::Link, QColor(140, 180, 255));
+    return p;
 }
 
 } // namespace supporto

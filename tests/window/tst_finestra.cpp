@@ -14,11 +14,16 @@
 
 using namespace Qt::StringLiterals;
 using supporto::controllo;
+using supporto::piuScuro;
 using supporto::pixel;
 
 namespace {
 
 const QColor sfondo(255, 250, 250);
+const QColor testoBox(18, 41, 120);
+const QColor bianco(255, 255, 255);
+const QColor nero(0, 0, 0);
+const QColor evidenziato(0x30, 0x8c, 0xc6); // the selection of the standard light scheme
 
 void clic(const Form1& form, const char* pulsante) {
     QTest::mouseClick(controllo(form, pulsante), Qt::LeftButton);
@@ -42,9 +47,16 @@ class TestFinestra : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { supporto::preparaApplicazione(); }
+    void initTestCase() {
+        tavolozzaDesktop = QApplication::palette();
+        supporto::preparaApplicazione();
+        tavolozzaProgramma = QApplication::palette();
+    }
     void init() { form = supporto::apriFinestra(); }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        form.reset();
+        QApplication::setPalette(tavolozzaProgramma);
+    }
 
     void startState();
     void layout_data();
@@ -62,13 +74,20 @@ private slots:
     void fineEndsTheProgram();
     void closeBoxEndsTheProgram();
 
+    void pixels_data();
     void pixels();
+    void selectionOnlyWithFocus_data();
+    void selectionOnlyWithFocus();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void resultCanBeCopied();
     void pasteWithoutText();
     void italianContextMenu();
 
 private:
     std::unique_ptr<Form1> form;
+    QPalette tavolozzaDesktop;   // as the desktop's theme gave it
+    QPalette tavolozzaProgramma; // once the program has set itself up
 };
 
 void TestFinestra::startState() {
@@ -346,10 +365,38 @@ void TestFinestra::closeBoxEndsTheProgram() {
     QCOMPARE(eseguiFinoAllaFine(form.get(), [this] { form->close(); }), 0);
 }
 
+void TestFinestra::pixels_data() {
+    QTest::addColumn<bool>("scura");
+    QTest::newRow("desktop palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
 void TestFinestra::pixels() {
+    QFETCH(bool, scura);
+    if (scura) {
+        // A dark theme's palette, in place before the window is made: it changes nothing.
+        QApplication::setPalette(supporto::tavolozzaScura());
+        form = supporto::apriFinestra();
+    } else if (qEnvironmentVariable("GTK_THEME").endsWith(u":dark"_s)) {
+        // The run under a real dark desktop theme: make sure that it is one.
+        QVERIFY2(tavolozzaDesktop.color(QPalette::Base).lightness() < 128,
+                 "the desktop's theme gives no dark palette");
+    }
+
+    const QRect area = controllo(*form, "txtArea")->geometry();
+    QTest::keyClicks(controllo(*form, "txtArea"), u"MMMM"_s);
+    controllo(*form, "txtArea")->clearFocus(); // no text cursor among the letters
     const QImage prima = form->grab().toImage();
     QCOMPARE(pixel(prima, 5, 5), sfondo);
     QCOMPARE(pixel(prima, 300, 240), sfondo);
+
+    // Black captions and labels, dark blue text on a white input box.
+    QCOMPARE(pixel(prima, area.right() - 8, area.bottom() - 8), bianco);
+    QCOMPARE(piuScuro(prima, QRect(area.topLeft(), QSize(80, 20)).adjusted(3, 3, 0, 0)), testoBox);
+    for (const char* nome : {"Label1", "Lblsito"})
+        QCOMPARE(piuScuro(prima, controllo(*form, nome)->geometry()), nero);
+    for (const char* nome : {"Command3", "cmdTraduci", "Command1", "Command2"})
+        QCOMPARE(piuScuro(prima, controllo(*form, nome)->geometry().adjusted(6, 6, -6, -6)), nero);
 
     const struct {
         const char* nome;
@@ -376,8 +423,8 @@ void TestFinestra::pixels() {
 
     clic(*form, "cmdTraduci");
     const QImage dopo = form->grab().toImage();
-    QVERIFY(scuro(pixel(dopo, bordo.x(), bordo.y())));
-    QVERIFY(scuro(pixel(dopo, coda.x(), coda.y())));
+    QCOMPARE(pixel(dopo, bordo.x(), bordo.y()), nero);
+    QCOMPARE(pixel(dopo, coda.x(), coda.y()), nero);
     // The tail starts at the pig's mouth, over the picture.
     QVERIFY(scuro(pixel(dopo, 88, 304)));
 
@@ -386,8 +433,7 @@ void TestFinestra::pixels() {
     QCOMPARE(pixel(ripulito, bordo.x(), bordo.y()), sfondo);
     QCOMPARE(pixel(ripulito, coda.x(), coda.y()), sfondo);
 
-    // The help list is drawn over the input box.
-    const QRect area = controllo(*form, "txtArea")->geometry();
+    // The help list is drawn over the input box, white as the box.
     const auto vista = [this, &area] {
         return form->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     };
@@ -396,9 +442,86 @@ void TestFinestra::pixels() {
     QWidget* const list = controllo(*form, "List1");
     const QImage conAiuto = vista();
     QVERIFY(senzaAiuto != conAiuto);
+    QCOMPARE(pixel(conAiuto, area.width() - 8, area.height() - 4), bianco);
     QCOMPARE(
         conAiuto,
         list->grab(area.translated(-list->pos())).toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestFinestra::selectionOnlyWithFocus_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("balloon") << "txtRis";
+    QTest::newRow("input box") << "txtArea";
+}
+
+void TestFinestra::selectionOnlyWithFocus() {
+    QFETCH(QString, nome);
+    QTest::keyClicks(controllo(*form, "txtArea"), u"Ciao, amico mio"_s);
+    clic(*form, "cmdTraduci");
+    auto* const box = controllo<QPlainTextEdit>(*form, nome.toLatin1().constData());
+    const auto evidenziati = [box] {
+        const QImage immagine = box->grab().toImage();
+        return supporto::conColore(immagine, immagine.rect(), evidenziato);
+    };
+
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(box->textCursor().hasSelection());
+    QVERIFY(evidenziati() > 100);
+
+    clic(*form, "Command3");
+    QVERIFY(!box->hasFocus());
+    QVERIFY(box->textCursor().hasSelection());
+    QCOMPARE(evidenziati(), 0);
+
+    box->setFocus(Qt::TabFocusReason);
+    QVERIFY(evidenziati() > 100);
+}
+
+void TestFinestra::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<Qt::KeyboardModifiers>("modificatori");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space, as every theme has it") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+}
+
+void TestFinestra::enterPressesTheFocusedButton() {
+    QFETCH(int, tasto);
+    QFETCH(Qt::KeyboardModifiers, modificatori);
+    const auto premi = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(tasto), modificatori);
+    };
+    QWidget* const area = controllo(*form, "txtArea");
+
+    // From the input box, Tab then the key translates.
+    QTest::keyClicks(area, u"Roma"_s);
+    QTest::keyClick(area, Qt::Key_Tab);
+    premi();
+    QCOMPARE(risultato(*form), u" omaRa "_s);
+    QVERIFY(controllo(*form, "Shape1")->isVisible());
+
+    controllo(*form, "Command3")->setFocus(Qt::TabFocusReason);
+    premi();
+    QVERIFY(controllo(*form, "List1")->isVisible());
+    premi();
+    QVERIFY(controllo(*form, "List1")->isHidden());
+
+    controllo(*form, "Command1")->setFocus(Qt::TabFocusReason);
+    premi();
+    QVERIFY(ingresso(*form).isEmpty());
+    QVERIFY(controllo(*form, "Shape1")->isHidden());
+
+    // No button became the default: in the input box, Enter is still a line break.
+    for (const char* nome : {"Command1", "Command2", "Command3", "cmdTraduci"})
+        QVERIFY2(!controllo<QPushButton>(*form, nome)->isDefault(), nome);
+    area->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(area, u"uno"_s);
+    QTest::keyClick(area, Qt::Key_Return);
+    QTest::keyClick(area, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(ingresso(*form), u"uno\u2029\u2029"_s);
+    QVERIFY(risultato(*form).isEmpty());
 }
 
 void TestFinestra::resultCanBeCopied() {

@@ -37,6 +37,8 @@ private slots:
     void hover();
     void pointingHand();
     void clickAsksForTheSite();
+    void clicks_data();
+    void clicks();
     void clickOpensTheDefaultBrowser();
 
 private:
@@ -46,15 +48,14 @@ private:
     std::unique_ptr<Form1> form;
 };
 
-void TestSito::startsAsOrdinaryText()
-{
+void TestSito::startsAsOrdinaryText() {
     QCOMPARE(sito()->text(), QStringLiteral(ZIRBOLESE_INDIRIZZO_SITO));
-    QCOMPARE(colore(), QApplication::palette(sito()).color(QPalette::WindowText));
+    // The standard scheme's label colour, whatever the desktop's theme.
+    QCOMPARE(colore(), QColor(0, 0, 0));
     QVERIFY(!sito()->font().bold());
 }
 
-void TestSito::hover_data()
-{
+void TestSito::hover_data() {
     QTest::addColumn<QPoint>("prima");
     QTest::addColumn<QPoint>("dopo");
     QTest::addColumn<QColor>("colore");
@@ -71,9 +72,8 @@ void TestSito::hover_data()
     const struct {
         const char* nome;
         QPoint punto;
-    } controlli[] = {{"Label1", {270, 424}},   {"Label2", {100, 438}},
-                     {"Image1", {40, 300}},    {"txtArea", {300, 80}},
-                     {"txtRis", {300, 330}},   {"cmdTraduci", {300, 196}},
+    } controlli[] = {{"Label1", {270, 424}},   {"Label2", {100, 438}}, {"Image1", {40, 300}},
+                     {"txtArea", {300, 80}},   {"txtRis", {300, 330}}, {"cmdTraduci", {300, 196}},
                      {"Command3", {200, 196}}, {"List1", {300, 80}}};
     for (const auto& c : controlli) {
         QTest::addRow("link red, onto %s", c.nome) << sulSito << c.punto << rosso << true;
@@ -81,8 +81,7 @@ void TestSito::hover_data()
     }
 }
 
-void TestSito::hover()
-{
+void TestSito::hover() {
     QFETCH(QPoint, prima);
     QFETCH(QPoint, dopo);
     QFETCH(QColor, colore);
@@ -100,13 +99,11 @@ void TestSito::hover()
     QCOMPARE(sito()->font().bold(), grassetto);
 }
 
-void TestSito::pointingHand()
-{
+void TestSito::pointingHand() {
     QCOMPARE(sito()->cursor().shape(), Qt::PointingHandCursor);
 }
 
-void TestSito::clickAsksForTheSite()
-{
+void TestSito::clickAsksForTheSite() {
     QList<RichiestaApertura> richieste;
     form->impostaApritore([&richieste](const RichiestaApertura& r) { richieste << r; });
 
@@ -119,15 +116,44 @@ void TestSito::clickAsksForTheSite()
     QCOMPARE(r.parametri, QString());
     QCOMPARE(r.cartella, QCoreApplication::applicationDirPath());
     QCOMPARE(r.comeMostrare, 1);
-
-    // A press that ends elsewhere is no click.
-    QTest::mousePress(sito(), Qt::LeftButton);
-    QTest::mouseRelease(sito(), Qt::LeftButton, {}, QPoint(-20, -20));
-    QCOMPARE(richieste.size(), 1);
 }
 
-void TestSito::clickOpensTheDefaultBrowser()
-{
+void TestSito::clicks_data() {
+    QTest::addColumn<QString>("gesto");
+    QTest::addColumn<int>("aperture");
+    QTest::newRow("click") << "click" << 1;
+    QTest::newRow("double click opens once") << "double" << 1;
+    QTest::newRow("two clicks, slowly") << "two" << 2;
+    QTest::newRow("a press that ends elsewhere") << "away" << 0;
+    QTest::newRow("right button") << "right" << 0;
+}
+
+void TestSito::clicks() {
+    QFETCH(QString, gesto);
+    QFETCH(int, aperture);
+    int richieste = 0;
+    form->impostaApritore([&richieste](const RichiestaApertura&) { ++richieste; });
+
+    // Through the window, as the platform delivers them: it makes the double click of two
+    // quick presses.
+    QWindow* const finestra = form->windowHandle();
+    if (gesto == u"click") {
+        QTest::mouseClick(finestra, Qt::LeftButton, {}, sulSito);
+    } else if (gesto == u"double") {
+        QTest::mouseDClick(finestra, Qt::LeftButton, {}, sulSito);
+    } else if (gesto == u"two") {
+        QTest::mouseClick(finestra, Qt::LeftButton, {}, sulSito);
+        QTest::mouseClick(finestra, Qt::LeftButton, {}, sulSito);
+    } else if (gesto == u"away") {
+        QTest::mousePress(finestra, Qt::LeftButton, {}, sulSito);
+        QTest::mouseRelease(finestra, Qt::LeftButton, {}, sullaFinestra);
+    } else {
+        QTest::mouseClick(finestra, Qt::RightButton, {}, sulSito);
+    }
+    QCOMPARE(richieste, aperture);
+}
+
+void TestSito::clickOpensTheDefaultBrowser() {
 #ifdef Q_OS_LINUX
     if (QGuiApplication::platformName() == u"offscreen")
         QSKIP("The offscreen platform has no desktop services: this runs again under Xvfb");
