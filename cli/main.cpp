@@ -2,11 +2,12 @@
 #include "argomenti.h"
 #include "codifica.h"
 #include "decodifica.h"
-#include "dizionario.h"
 #include "ingresso.h"
 #include "messaggi.h"
 #include "travaso.h"
 #include "uscita.h"
+
+#include <zirbolese/dizionario.h>
 
 #include <cerrno>
 #include <csignal>
@@ -26,10 +27,13 @@ int esegui(const cli::Opzioni& opzioni, cli::Uscita& uscita) {
         uscita.svuota();
         return 0;
     }
-    cli::ArbitroDizionario arbitro;
+    // Loaded at the first word with two origins: decoding text without one costs no loading.
+    zirbolese::DizionarioItaliano dizionario(
+        {[](const std::string& file) { cli::segnala(cli::dizionarioNonRegolare(file)); },
+         [] { cli::segnala(cli::avvisoSenzaDizionario()); }});
     std::unique_ptr<cli::Filtro> filtro;
     if (opzioni.decodifica)
-        filtro = std::make_unique<cli::Decodificatore>(arbitro);
+        filtro = std::make_unique<cli::Decodificatore>(dizionario);
     else
         filtro = std::make_unique<cli::Codificatore>();
 

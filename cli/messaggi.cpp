@@ -1,7 +1,7 @@
 #include "messaggi.h"
 
-#include "decodifica.h"
-#include "dizionario.h"
+#include <zirbolese/decifratore.h>
+#include <zirbolese/dizionario.h>
 
 #include <cerrno>
 #include <cstring>
@@ -55,7 +55,7 @@ std::string conAiuto(std::string messaggio) {
 
 std::string testoAiuto() {
     std::string cartelle;
-    for (const std::string_view cartella : cartelleDizionario) {
+    for (const std::string_view cartella : zirbolese::cartelleDizionario) {
         cartelle += "\n    ";
         cartelle += cartella;
     }
@@ -87,7 +87,7 @@ l'altra. In ogni altro caso vale la regola fissa: vince l'origine per vocale,
 cioè si toglie "sta". Così accade quando il dizionario conosce entrambe le
 origini ("apista" torna "api", non "tapis") o nessuna delle due, quando
 l'origine supera )" +
-           std::to_string(origineMassima) + R"( lettere e quando il dizionario manca.
+           std::to_string(zirbolese::origineMassima) + R"( lettere e quando il dizionario manca.
 Una parola che nessuna regola può aver prodotto resta com'è.
 
 Il dizionario (it_IT.aff e it_IT.dic, oppure it_CH) si cerca nelle cartelle

@@ -1,0 +1,66 @@
+// The Italian hunspell dictionary, as the decoder's Dizionario.
+#pragma once
+
+#include <zirbolese/decifratore.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zirbolese {
+
+// Where the dictionary is looked for when DICPATH is not set: Debian's folder first.
+inline constexpr std::array<std::string_view, 4> cartelleDizionario = {
+    "/usr/share/hunspell", "/usr/local/share/hunspell", "/usr/share/myspell",
+    "/usr/share/myspell/dicts"};
+// Its names: Debian's Swiss Italian dictionary is the same one, under another name.
+inline constexpr std::array<std::string_view, 2> nomiDizionario = {"it_IT", "it_CH"};
+
+// What the search for the files has to tell; each program says it in its own way, or not.
+struct AvvisiDizionario {
+    // A file of the dictionary's name that is not a regular file, passed over.
+    std::function<void(const std::string& file)> nonRegolare;
+    // No dictionary anywhere: every word with two origins goes by the fixed rule.
+    std::function<void()> mancante;
+};
+
+// Knows the words of the dictionary, and the one-letter words a, e, i, o that it does not
+// list. The files are looked for at the first question, in DICPATH's folders (separated by
+// ':') if it is set, else in cartelleDizionario, and the first pair found is loaded: a
+// program that decodes no word with two origins never pays for loading.
+class DizionarioItaliano final : public Dizionario {
+public:
+    explicit DizionarioItaliano(AvvisiDizionario avvisi = {});
+    DizionarioItaliano(const DizionarioItaliano&) = delete;
+    DizionarioItaliano& operator=(const DizionarioItaliano&) = delete;
+    ~DizionarioItaliano() override;
+
+    bool conosce(std::string_view parola) override;
+
+    // Looks for the files now, if not done yet; true if a dictionary was loaded.
+    bool carica();
+
+private:
+    bool chiediAHunspell(std::string_view parola);
+
+    struct Hunspell;
+    AvvisiDizionario avvisi;
+    bool cercato = false;
+    std::unique_ptr<Hunspell> hunspell;
+
+    // Answers already given. Text repeats its short words over and over ("e", "il", "un",
+    // "alla"...), and a look-up in hunspell costs far more than decoding a word, so a table
+    // of fixed size keeps the latest answer for each slot: memory stays bounded.
+    struct Risposta {
+        std::uint8_t lunghezza = 0; // of the word; 0 for an empty slot
+        bool conosciuta = false;
+        std::array<char, 30> parola{};
+    };
+    static constexpr std::size_t risposteRicordate = 8192;
+    std::unique_ptr<std::array<Risposta, risposteRicordate>> risposte;
+};
+
+} // namespace zirbolese
