@@ -3,6 +3,8 @@
 #include <zirbolese/decifratore.h>
 #include <zirbolese/dizionario.h>
 
+#include <zirbolese/configurazione.h>
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>

@@ -1,14 +1,54 @@
-# Build-time settings of the program: the only configuration it has.
+# The program's build-time settings: the values of Valori.cmake and the site address, checked.
+# Every file that carries one (the configured header, the desktop entry, the metainfo, the
+# Windows resource script, the package) is made from these, each escaping them for its own
+# format (FileGenerati.cmake).
+
+include(${CMAKE_CURRENT_LIST_DIR}/Formati.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/IndirizzoSito.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/FileGenerati.cmake)
 
 set(indirizzoSito "https://zirbo.example/" CACHE STRING
     "Address of the authors' web site: the caption of the site link and the page it opens")
 
-# The address is handed to the desktop to open, so it has to be a web page and nothing else.
-if(NOT indirizzoSito MATCHES "^https?://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]+)?(/[^ \t\"<>\\\\]*)?$")
-    message(FATAL_ERROR
-        "indirizzoSito must be an absolute http:// or https:// address, "
-        "such as https://zirbo.example/ (it is \"${indirizzoSito}\").")
+include(${CMAKE_CURRENT_LIST_DIR}/Valori.cmake)
+
+if(NOT ZIRBOLESE_DATA_RILASCIO MATCHES "^[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]$")
+    message(FATAL_ERROR "ZIRBOLESE_DATA_RILASCIO must be a date YYYY-MM-DD.")
+endif()
+if(NOT ZIRBOLESE_APP_ID MATCHES "^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+$")
+    message(FATAL_ERROR "ZIRBOLESE_APP_ID must be a reverse-DNS name such as org.example.App.")
 endif()
 
-# The program's reverse-DNS identity on the desktop (desktop entry, metainfo, Wayland app id).
-set(ZIRBOLESE_APP_ID "example.zirbolese.Zirbolese")
+# The address is checked by Qt's own parser where Qt is at hand: what configure accepts is what
+# the link can open. Each value is checked once per build folder.
+function(zirbolese_verifica_indirizzo_sito)
+    if(TARGET Qt6::Core AND NOT CMAKE_CROSSCOMPILING)
+        set(verificato "Qt:${indirizzoSito}")
+    else()
+        set(verificato "forma:${indirizzoSito}")
+    endif()
+    if("${_ZIRBOLESE_INDIRIZZO_VERIFICATO}" STREQUAL "${verificato}"
+       AND DEFINED CACHE{ZIRBOLESE_VERIFICATORE_INDIRIZZO})
+        return()
+    endif()
+    zirbolese_prepara_verifica(verificatore)
+    # The tests check more addresses with the same checker.
+    set(ZIRBOLESE_VERIFICATORE_INDIRIZZO "${verificatore}" CACHE INTERNAL "")
+    zirbolese_verifica_indirizzo("${indirizzoSito}" perche "${verificatore}")
+    if(NOT perche STREQUAL "")
+        # The value is shown with its control characters made visible, and cut if long.
+        string(REGEX REPLACE "[^ -~]" "?" mostrato "${indirizzoSito}")
+        string(LENGTH "${mostrato}" lunghezza)
+        if(lunghezza GREATER 200)
+            string(SUBSTRING "${mostrato}" 0 200 mostrato)
+            string(APPEND mostrato "...")
+        endif()
+        message(FATAL_ERROR "indirizzoSito is not a web address that the site link can open: "
+                            "${perche}.\nIt must be an absolute http:// or https:// address "
+                            "such as https://zirbo.example/; it is \"${mostrato}\".")
+    endif()
+    if(NOT verificatore)
+        message(STATUS "indirizzoSito checked by its shape only: Qt is not at hand")
+    endif()
+    set(_ZIRBOLESE_INDIRIZZO_VERIFICATO "${verificato}" CACHE INTERNAL "")
+endfunction()

@@ -1,6 +1,7 @@
-// libFuzzer target for the engine. Every input is translated as UTF-8 (each byte one code unit)
-// and as UTF-16 (each two bytes, little-endian, one code unit), whole and streamed in pieces
-// cut where the input's own bytes say; regole.cpp then judges every result against the rules
+// The fuzz target for the engine, run by libFuzzer or by riproduci.cpp over a corpus. Every
+// input is translated as UTF-8 (each byte one code unit) and as UTF-16 (each two bytes,
+// little-endian, one code unit), whole and streamed in pieces cut where the input's own bytes
+// say; regole.cpp then judges every result against the rules
 // and the invariants. Each text and each piece lies in a heap block of exactly its size, so
 // that AddressSanitizer sees any read past its end.
 #include "regole.h"

@@ -3,6 +3,8 @@
 #include "icone.h"
 #include "tavolozza.h"
 
+#include <zirbolese/configurazione.h>
+
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>

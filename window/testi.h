@@ -1,6 +1,8 @@
 // Every text that the window shows, in Italian.
 #pragma once
 
+#include <zirbolese/configurazione.h>
+
 #include <QString>
 #include <QStringList>
 

@@ -1,9 +1,10 @@
 # Compiles the Windows resource script, reads the result back, and checks the record that
 # Explorer shows: the version of the project, and one language named alike in both places.
-#   cmake -DWINDRES=... [-DPREPROCESSOR=--preprocessor=...] -DSCRIPT=... -DOUT=... -DVERSION=...
-#         -P windres.cmake
+#   cmake -DWINDRES=... [-DPREPROCESSOR=--preprocessor=...] -DSCRIPT=... -DRESOURCES=...
+#         -DOUT=... -DVERSION=... -P windres.cmake
+# RESOURCES is the folder that the script names its icon file relative to.
 
-get_filename_component(_dir "${SCRIPT}" DIRECTORY)
+set(_dir "${RESOURCES}")
 set(_preprocessor)
 if(PREPROCESSOR)
     set(_preprocessor "${PREPROCESSOR}")

@@ -2,6 +2,8 @@
 // the controls apart and matching what is seen, and the texts of both boxes readable.
 #include "supporto.h"
 
+#include <zirbolese/configurazione.h>
+
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>

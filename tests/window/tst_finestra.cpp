@@ -1,6 +1,8 @@
 // The window as a person sees and uses it: layout, looks, the four commands and the balloon.
 #include "supporto.h"
 
+#include <zirbolese/configurazione.h>
+
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>

@@ -1,6 +1,8 @@
 // The site link: how it reacts to the pointer moving over the window, and what a click asks.
 #include "supporto.h"
 
+#include <zirbolese/configurazione.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>

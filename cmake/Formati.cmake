@@ -1,0 +1,68 @@
+# Escaping a build-time value for each kind of file that is made from it. Each function sets
+# <out> to <value> written so that the file's own reader gives back exactly <value>.
+
+# Inside a C or C++ string literal: backslash, quote and question mark escaped (the last so
+# that no two of them ever read as a trigraph), every control character as a three-digit octal
+# escape, which no following digit can extend.
+function(zirbolese_stringa_c out value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    string(REPLACE "?" "\\?" value "${value}")
+    foreach(codice RANGE 1 31)
+        string(ASCII ${codice} carattere)
+        math(EXPR ottale "((${codice} >> 6) & 7) * 100 + ((${codice} >> 3) & 7) * 10 + (${codice} & 7)"
+             OUTPUT_FORMAT DECIMAL)
+        string(LENGTH "${ottale}" cifre)
+        if(cifre EQUAL 1)
+            set(ottale "00${ottale}")
+        elseif(cifre EQUAL 2)
+            set(ottale "0${ottale}")
+        endif()
+        string(REPLACE "${carattere}" "\\${ottale}" value "${value}")
+    endforeach()
+    string(ASCII 127 canc)
+    string(REPLACE "${canc}" "\\177" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# In XML character data or an attribute value. XML 1.0 cannot carry control characters other
+# than tab, line feed and carriage return at all, so a value with one is refused.
+function(zirbolese_testo_xml out value)
+    set(vietati "")
+    foreach(codice RANGE 1 31)
+        if(NOT codice MATCHES "^(9|10|13)$")
+            string(ASCII ${codice} carattere)
+            string(APPEND vietati "${carattere}")
+        endif()
+    endforeach()
+    if(value MATCHES "[${vietati}]")
+        message(FATAL_ERROR "A value for an XML file holds a control character: ${value}")
+    endif()
+    string(REPLACE "&" "&amp;" value "${value}")
+    string(REPLACE "<" "&lt;" value "${value}")
+    string(REPLACE ">" "&gt;" value "${value}")
+    string(REPLACE "\"" "&quot;" value "${value}")
+    string(REPLACE "'" "&apos;" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# A string value of a desktop entry: its own escapes for backslash, blank, tab, line feed and
+# carriage return.
+function(zirbolese_valore_desktop out value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE " " "\\s" value "${value}")
+    string(REPLACE "\t" "\\t" value "${value}")
+    string(REPLACE "\n" "\\n" value "${value}")
+    string(REPLACE "\r" "\\r" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# A string of a Windows resource script: a quote is doubled, a backslash starts an escape.
+function(zirbolese_stringa_rc out value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\"\"" value "${value}")
+    string(REPLACE "\t" "\\t" value "${value}")
+    string(REPLACE "\n" "\\n" value "${value}")
+    string(REPLACE "\r" "\\r" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Site addresses, each either refused by configure or carried whole into the program and its
+# desktop files: the configured header gives back exactly the address, the link's opener hands
+# exactly it to the desktop, and the metainfo and the desktop entry made from it validate.
+#   indirizzi.sh SOURCE BUILD CHECKER OPENER CXX APPSTREAMCLI DESKTOP_FILE_VALIDATE VERSION
+set -euo pipefail
+sorgenti=$1 costruzione=$2 verificatore=$3 apritore=$4 cxx=$5 appstreamcli=$6 validatore=$7
+versione=$8
+lavoro=$(mktemp -d)
+trap 'rm -rf "$lavoro"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+fallimenti=0
+fallito() {
+    echo "FAIL: $*" >&2
+    fallimenti=$((fallimenti + 1))
+}
+
+# The address as configure's check sees it: $1 "accetta" or "rifiuta", $2 a name, $3 the address.
+caso() {
+    local atteso=$1 nome=$2 valore=$3
+    local cartella=$lavoro/$nome
+    mkdir -p "$cartella"
+    printf '%s' "$valore" > "$cartella/valore"
+    cmake -DVALORE="$cartella/valore" -DVERIFICATORE="$verificatore" -DUSCITA="$cartella/file" \
+        -DPROJECT_VERSION="$versione" -P "$sorgenti/tests/desktop/indirizzo.cmake"
+    if [ -f "$cartella/file/rifiutato" ]; then
+        [ "$atteso" = rifiuta ] || fallito "$nome: refused: $(cat "$cartella/file/rifiutato")"
+        return
+    fi
+    [ "$atteso" = accetta ] || { fallito "$nome: accepted"; return; }
+
+    # The header's string literal, compiled, is the address to the byte.
+    printf '#include <zirbolese/configurazione.h>\n#include <cstdio>\n%s\n' \
+        'int main() { std::fputs(ZIRBOLESE_INDIRIZZO_SITO, stdout); }' > "$cartella/letterale.cpp"
+    "$cxx" -std=c++20 -I"$cartella/file" "$cartella/letterale.cpp" -o "$cartella/letterale"
+    "$cartella/letterale" > "$cartella/letterale.txt"
+    cmp -s "$cartella/valore" "$cartella/letterale.txt" ||
+        fallito "$nome: the header gives \"$(cat "$cartella/letterale.txt")\""
+    # That literal through the link's opener reaches the desktop unchanged.
+    local aperto
+    if ! aperto=$("$apritore" "$cartella/letterale.txt"); then
+        fallito "$nome: the link opens nothing"
+    elif [ "$aperto" != "$valore" ]; then
+        fallito "$nome: the link opens \"$aperto\""
+    fi
+    "$appstreamcli" validate --no-net --override=cid-maybe-not-rdns=pedantic \
+        "$cartella/file/zirbolese.metainfo.xml" > "$cartella/appstream.txt" 2>&1 ||
+        fallito "$nome: metainfo: $(cat "$cartella/appstream.txt")"
+    "$validatore" "$cartella/file/zirbolese.desktop" > "$cartella/desktop.txt" 2>&1 ||
+        fallito "$nome: desktop entry: $(cat "$cartella/desktop.txt")"
+}
+
+lungo() { # an address of exactly $1 bytes
+    local base=https://a.example/
+    printf '%s%s' "$base" "$(head -c $(($1 - ${#base})) /dev/zero | tr '\0' a)"
+}
+
+# Shell metacharacters, which once reached the build's command lines.
+iniezione='https://a.example/a;D'"'"'`touch$${IFS}PWNED`;C'"'"
+caso rifiuta iniezione "$iniezione"
+caso accetta punto-e-virgola 'https://a.example/a;b'
+caso accetta frammento 'https://a.example/#x'
+caso rifiuta a-capo $'https://a.example/\nx'
+caso rifiuta oltre-128KiB "$(lungo $((128 * 1024 + 1)))"
+caso accetta 2048-byte "$(lungo 2048)"
+caso rifiuta 2049-byte "$(lungo 2049)"
+# XML's own characters, escaped in the metainfo.
+caso accetta query 'https://a.example/?a=1&b=2'
+caso accetta delimitatori "https://a.example/~x!\$&'()*+,;=:@/?"
+caso rifiuta controllo $'https://a.example/\x01'
+caso rifiuta tab $'https://a.example/\tx'
+caso rifiuta canc $'https://a.example/\x7f'
+# What Qt's strict parser refuses, so that the link would open nothing.
+caso rifiuta percento-zz 'https://a.example/%zz'
+caso rifiuta percento-solo 'https://a.example/a%'
+caso rifiuta graffa-aperta 'https://a.example/{'
+caso rifiuta graffa-chiusa 'https://a.example/}'
+caso rifiuta porta-65536 'https://a.example:65536/'
+caso accetta porta-65535 'https://a.example:65535/'
+caso rifiuta spazio 'https://a.example/a b'
+caso rifiuta virgolette 'https://a.example/a"b'
+caso rifiuta barra-inversa 'https://a.example/a\b'
+caso rifiuta accento-grave 'https://a.example/a`b'
+caso rifiuta host-non-valido 'https://a!b.example/'
+caso rifiuta senza-host 'https://'
+caso rifiuta relativo 'https:a.example'
+caso rifiuta altro-schema 'ftp://a.example/'
+caso rifiuta script 'javascript:alert(1)'
+caso rifiuta vuoto ''
+caso rifiuta non-ascii 'https://caffè.example/'
+# Addresses that Qt would open in another form than the caption shows.
+caso rifiuta maiuscole 'HTTPS://A.example/'
+caso rifiuta percento-superfluo 'https://a.example/%41'
+caso rifiuta porta-zero-iniziale 'https://a.example:080/'
+caso rifiuta due-cancelletti 'https://a.example/#x#y'
+# Ordinary addresses.
+caso accetta predefinito 'https://zirbo.example/'
+caso accetta http 'http://a.example:8080/x/y.html?z=1#w'
+caso accetta percento 'https://a.example/a%20b%C3%A8'
+caso accetta ipv6 'https://[::1]:8443/'
+caso accetta utente 'https://u:p@a.example/'
+
+# The repro itself, through a real configure of the project: refused, and nothing is run.
+if cmake -S "$sorgenti" -B "$lavoro/configura" -G Ninja "-DindirizzoSito=$iniezione" \
+    > "$lavoro/configura.txt" 2>&1; then
+    fallito "configure accepted \"$iniezione\""
+elif ! grep -q "indirizzoSito is not a web address" "$lavoro/configura.txt"; then
+    fallito "configure failed otherwise: $(cat "$lavoro/configura.txt")"
+fi
+if find "$lavoro" "$costruzione" -name PWNED | grep -q .; then
+    fallito "a command of the address was run"
+fi
+
+[ "$fallimenti" -eq 0 ] || { echo "$fallimenti failures" >&2; exit 1; }
+echo "all addresses as expected"
