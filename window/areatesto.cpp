@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTextBlock>
 
 AreaTesto::AreaTesto(QWidget* parent)
     : QPlainTextEdit(parent) {}
@@ -20,20 +19,9 @@ void AreaTesto::keyPressEvent(QKeyEvent* event) {
     if (codice != codicetasto::nessunCodice)
         emit carattereDigitato(codice);
 
-    // Backspace and Delete by a piece's break go on to the character beyond it, which is
-    // the one next to the cursor in the text.
     QTextCursor cursore = textCursor();
-    if (!cursore.hasSelection() && event->modifiers() == Qt::NoModifier) {
-        if (event->key() == Qt::Key_Backspace && cursore.atBlockStart() &&
-            pezzi::continua(cursore.block())) {
-            cursore.movePosition(QTextCursor::PreviousCharacter);
-            setTextCursor(cursore);
-        } else if (event->key() == Qt::Key_Delete && cursore.atBlockEnd() &&
-                   pezzi::continua(cursore.block().next())) {
-            cursore.movePosition(QTextCursor::NextCharacter);
-            setTextCursor(cursore);
-        }
-    }
+    if (pezzi::oltreLaRottura(cursore, event->key(), event->modifiers()))
+        setTextCursor(cursore);
     if (codice == codicetasto::avanzamentoRiga &&
         (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         // Qt's box ignores Ctrl+Enter; on the program's home desktop it breaks the line, as

@@ -95,6 +95,23 @@ bool haPezzi(const QTextDocument& documento, int da, int a) {
     return false;
 }
 
+bool oltreLaRottura(QTextCursor& cursore, int tasto, Qt::KeyboardModifiers modificatori) {
+    const bool indietro = tasto == Qt::Key_Backspace || tasto == Qt::Key_Left;
+    const bool avanti = tasto == Qt::Key_Delete || tasto == Qt::Key_Right;
+    const bool freccia = tasto == Qt::Key_Left || tasto == Qt::Key_Right;
+    const bool estende = freccia && modificatori.testFlag(Qt::ShiftModifier);
+    // A selection is what Backspace and Delete take, and where a bare arrow collapses it.
+    if ((!indietro && !avanti) || (cursore.hasSelection() && !estende))
+        return false;
+    const bool rottura = indietro ? cursore.atBlockStart() && continua(cursore.block())
+                                  : cursore.atBlockEnd() && continua(cursore.block().next());
+    if (!rottura)
+        return false;
+    cursore.movePosition(indietro ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
+                         estende ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    return true;
+}
+
 void dopoUnaRiga(QTextCursor cursore) {
     if (!cursore.atBlockStart() || !continua(cursore.block()))
         return;

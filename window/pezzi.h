@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QTextBlock;
 class QTextCursor;
@@ -28,6 +29,12 @@ QString testo(const QTextDocument& documento, int da, int a);
 
 // Whether any block between the two positions, both included, is a continuation.
 bool haPezzi(const QTextDocument& documento, int da, int a);
+
+// Before a key that acts on the character next to the cursor (Backspace, Delete, Left, Right,
+// alone or with Ctrl or Shift): where a piece's break lies there, moves the cursor over it, so
+// that the key acts on the character beyond, the one next to the cursor in the text. Returns
+// whether it moved the cursor.
+bool oltreLaRottura(QTextCursor& cursore, int tasto, Qt::KeyboardModifiers modificatori);
 
 // After a line break typed at the cursor: the block that it starts begins a line of its own,
 // also where the break fell in a piece.

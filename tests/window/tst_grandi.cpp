@@ -127,6 +127,27 @@ void TestGrandi::longLinesInPieces() {
     QTest::keyClick(area, Qt::Key_Delete);
     QCOMPARE(ingresso(), QString(incollato).remove(pezzo, 1));
     annulla();
+    cursoreA(1, 0);
+    QTest::keyClick(area, Qt::Key_Backspace, Qt::ControlModifier); // the word before: all of it
+    QCOMPARE(ingresso(), incollato.sliced(pezzo));
+    annulla();
+
+    // An arrow by a break moves by one letter of the text, as anywhere else.
+    cursoreA(0, pezzo);
+    QTest::keyClick(area, Qt::Key_Right);
+    QTest::keyClick(area, 'Z');
+    QCOMPARE(ingresso(), QString(incollato).insert(pezzo + 1, u'Z'));
+    annulla();
+    cursoreA(1, 0);
+    QTest::keyClick(area, Qt::Key_Left);
+    QTest::keyClick(area, 'Z');
+    QCOMPARE(ingresso(), QString(incollato).insert(pezzo - 1, u'Z'));
+    annulla();
+    cursoreA(1, 1);
+    QTest::keyClick(area, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(area, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), incollato.sliced(pezzo - 1, 2));
 
     // Enter in a piece, or at its start, is one line break; so are those of a paste there.
     cursoreA(1, 10);
