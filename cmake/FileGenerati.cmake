@@ -4,6 +4,8 @@
 #   zirbolese_scrivi_desktop(<file>)          the desktop entry
 #   zirbolese_scrivi_metainfo(<file>)         the AppStream metainfo
 #   zirbolese_scrivi_rc(<file>)               the Windows resource script
+#   zirbolese_scrivi_manuale(<source> <file>) a manual page's scdoc source, from resources/man
+#   zirbolese_scrivi_copyright(<file>)        the Debian packages' copyright file
 set(ZIRBOLESE_MODELLI "${CMAKE_CURRENT_LIST_DIR}/../resources")
 
 function(zirbolese_scrivi_configurazione file)
@@ -25,6 +27,15 @@ function(zirbolese_scrivi_metainfo file)
         zirbolese_testo_xml(XML_${nome} "${ZIRBOLESE_${nome}}")
     endforeach()
     zirbolese_testo_xml(XML_INDIRIZZO_SITO "${indirizzoSito}")
+    # The picture that software centres show, docs/screenshot.png as the site publishes it:
+    # screenshot.png taken relative to the site's page, as a browser resolves it.
+    string(REGEX REPLACE "[?#].*$" "" screenshot "${indirizzoSito}")
+    if(screenshot MATCHES "^[A-Za-z][A-Za-z0-9+.-]*://[^/]+$")
+        string(APPEND screenshot "/")
+    endif()
+    string(REGEX MATCH "^.*/" screenshot "${screenshot}")
+    string(APPEND screenshot "screenshot.png")
+    zirbolese_testo_xml(XML_SCREENSHOT "${screenshot}")
     configure_file("${ZIRBOLESE_MODELLI}/desktop/zirbolese.metainfo.xml.in" "${file}" @ONLY)
 endfunction()
 
@@ -42,4 +53,16 @@ function(zirbolese_scrivi_rc file)
     zirbolese_stringa_rc(RC_NOME "${ZIRBOLESE_NOME}")
     zirbolese_stringa_rc(RC_VERSIONE "${ZIRBOLESE_VERSIONE}")
     configure_file("${ZIRBOLESE_MODELLI}/zirbolese.rc.in" "${file}" @ONLY)
+endfunction()
+
+function(zirbolese_scrivi_manuale sorgente file)
+    zirbolese_testo_scdoc(SCD_VERSIONE "${ZIRBOLESE_VERSIONE}")
+    zirbolese_testo_scdoc(SCD_INDIRIZZO_SITO "${indirizzoSito}")
+    configure_file("${ZIRBOLESE_MODELLI}/man/${sorgente}" "${file}" @ONLY)
+endfunction()
+
+function(zirbolese_scrivi_copyright file)
+    zirbolese_campo_deb(DEB_CONTATTO "${ZIRBOLESE_MAINTAINER}")
+    zirbolese_campo_deb(DEB_INDIRIZZO_SITO "${indirizzoSito}")
+    configure_file("${ZIRBOLESE_MODELLI}/debian/copyright.in" "${file}" @ONLY)
 endfunction()

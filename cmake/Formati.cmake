@@ -66,3 +66,33 @@ function(zirbolese_stringa_rc out value)
     string(REPLACE "\r" "\\r" value "${value}")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
+
+# Refuses a value that holds a control character (codes 1 to 31, and 127), naming the kind of
+# file it was meant for.
+function(zirbolese_rifiuta_controlli value file)
+    set(controlli "")
+    foreach(codice RANGE 1 31)
+        string(ASCII ${codice} carattere)
+        string(APPEND controlli "${carattere}")
+    endforeach()
+    string(ASCII 127 canc)
+    if(value MATCHES "[${controlli}${canc}]")
+        message(FATAL_ERROR "A value for ${file} holds a control character: ${value}")
+    endif()
+endfunction()
+
+# In the text of an scdoc manual page source: a backslash escapes the characters that would
+# otherwise start bold, underline or a literal span. A line break would end the paragraph or,
+# in the title line, the page's header, so a value with a control character is refused.
+function(zirbolese_testo_scdoc out value)
+    zirbolese_rifiuta_controlli("${value}" "a manual page")
+    string(REGEX REPLACE "([\\\\*_`])" "\\\\\\1" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# A field of a Debian control or copyright file is one line: a line break would begin a field
+# of its own, so a value with a control character is refused; the rest is taken as written.
+function(zirbolese_campo_deb out value)
+    zirbolese_rifiuta_controlli("${value}" "a Debian control field")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()

@@ -1,41 +1,104 @@
-# The Debian package, made by CPack from what `cmake --install` puts in place (scripts/package).
+# The Debian packages, made by CPack from what `cmake --install` puts in place (scripts/package):
+# one package for each install component, from the one build.
+#   window  zirbolese: the window, in section games, its binary in /usr/games
+#   cli     zirbolese-cli: the command-line tool, in section text, without Qt or fonts
 
 set(ZIRBOLESE_MAINTAINER "Velmira Orvandi e Galvino Sarpolenti <autori@zirbo.example>" CACHE STRING
     "Maintainer of the Debian package: a name and an e-mail address")
 
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
-        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/zirbolese" RENAME copyright)
+# The values that go into the packages' control fields, each one line.
+zirbolese_campo_deb(_maintainer "${ZIRBOLESE_MAINTAINER}")
+zirbolese_campo_deb(_homepage "${indirizzoSito}")
+
+set(_debian "${PROJECT_SOURCE_DIR}/resources/debian")
+
+# The changelog's latest entry is the version being packaged.
+file(STRINGS "${_debian}/changelog" _prima LIMIT_COUNT 1)
+if(NOT _prima MATCHES "^zirbolese \\(([^)]+)\\) ")
+    message(FATAL_ERROR "resources/debian/changelog does not begin with a Debian changelog entry.")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL ZIRBOLESE_VERSIONE)
+    message(FATAL_ERROR "resources/debian/changelog ends at version ${CMAKE_MATCH_1}, the project "
+                        "is at ${ZIRBOLESE_VERSIONE}: add an entry for ${ZIRBOLESE_VERSIONE}.")
+endif()
+
+# Each package carries the copyright file and the changelog, compressed as Debian wants them
+# (gzip -9, without the name and time of the file).
+zirbolese_scrivi_copyright("${PROJECT_BINARY_DIR}/debian/copyright")
+find_program(GZIP gzip REQUIRED)
+add_custom_command(
+    OUTPUT "${PROJECT_BINARY_DIR}/debian/changelog.gz"
+    COMMAND "${CMAKE_COMMAND}" "-DGZIP=${GZIP}" "-DINPUT=${_debian}/changelog"
+            "-DOUTPUT=${PROJECT_BINARY_DIR}/debian/changelog.gz"
+            -P "${CMAKE_CURRENT_LIST_DIR}/Comprimi.cmake"
+    DEPENDS "${_debian}/changelog" "${CMAKE_CURRENT_LIST_DIR}/Comprimi.cmake"
+    VERBATIM)
+add_custom_target(zirbolese_changelog ALL DEPENDS "${PROJECT_BINARY_DIR}/debian/changelog.gz")
+
+set(_pacchetto_window zirbolese)
+set(_pacchetto_cli zirbolese-cli)
+set(_componenti cli)
+if(TARGET zirbolese)
+    list(PREPEND _componenti window)
+endif()
+foreach(_componente IN LISTS _componenti)
+    install(FILES "${PROJECT_BINARY_DIR}/debian/copyright"
+                  "${PROJECT_BINARY_DIR}/debian/changelog.gz"
+            DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${_pacchetto_${_componente}}"
+            COMPONENT ${_componente})
+endforeach()
+
+# lintian's overrides, each with the reason why the tag is wrong for this package.
+foreach(_componente IN LISTS _componenti)
+    set(_overrides "${_debian}/${_pacchetto_${_componente}}.lintian-overrides")
+    if(EXISTS "${_overrides}")
+        install(FILES "${_overrides}"
+                DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides"
+                RENAME "${_pacchetto_${_componente}}"
+                COMPONENT ${_componente})
+    endif()
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME zirbolese)
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VERSION "${ZIRBOLESE_VERSIONE}")
 set(CPACK_PACKAGE_VENDOR "Velmira Orvandi e Galvino Sarpolenti")
-set(CPACK_PACKAGE_CONTACT "${ZIRBOLESE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# Debian shows each line of the long description as it is: lines of at most 80 columns.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Un gioco di parole: scrivi una frase italiana, premi TRADUCI e il maialino"
-    "la ripete in Zirbolese nel suo fumetto. Una parola che inizia con una vocale"
-    "riceve in fondo \"sta\"; una che inizia con una consonante sposta quella"
-    "lettera in fondo e riceve una \"a\"."
-    "."
-    "Comprende zirbolese-cli, che traduce e decodifica testi dalla riga di comando.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "${indirizzoSito}")
+set(CPACK_PACKAGE_CONTACT "${_maintainer}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${_homepage}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+# Each package's description has its own summary line; CPack would put the project's before it.
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackagingCPack.cmake")
 
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL ${_componenti})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZIRBOLESE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${_maintainer}")
+set(CPACK_DEBIAN_PACKAGE_SOURCE zirbolese)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the programs link, with their versions, are read from the binaries; Qt's
-# platform plugins are loaded at run time, so the window needs them named.
+# The libraries the programs link, with their versions, are read from the binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The faces the window is drawn with: Courier and Verdana resolve to these.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
+
+# Descriptions: a summary line, then paragraphs in English and in Italian, lines of at most
+# 80 columns, which Debian shows as they are.
+foreach(_componente IN LISTS _componenti)
+    string(TOUPPER "${_componente}" _COMPONENTE)
+    set(CPACK_DEBIAN_${_COMPONENTE}_PACKAGE_NAME "${_pacchetto_${_componente}}")
+    file(READ "${_debian}/${_pacchetto_${_componente}}.description"
+         CPACK_DEBIAN_${_COMPONENTE}_DESCRIPTION)
+endforeach()
+
+set(CPACK_DEBIAN_WINDOW_PACKAGE_SECTION games)
+# Qt's platform plugins are loaded at run time, so the window needs them named.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt's Wayland plugin, so that the window runs natively on a Wayland desktop rather than
+# through XWayland; the faces it is drawn with (Courier and Verdana resolve to these).
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_WINDOW_PACKAGE_SUGGESTS "zirbolese-cli")
+
+set(CPACK_DEBIAN_CLI_PACKAGE_SECTION text)
 # The Italian dictionary that zirbolese-cli --decode settles ambiguous words with.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hunspell-it")
+set(CPACK_DEBIAN_CLI_PACKAGE_SUGGESTS "hunspell-it")
 
 include(CPack)

@@ -1,7 +1,8 @@
 # Installs the build into an empty prefix and checks that a desktop would find the program
-# there: its entry, its metainfo, its icon at every size, and the program the entry starts.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DAPPSTREAMCLI=... -DAPPSTREAM_OPTIONS=...
-#         -P install.cmake
+# there: its entry, its metainfo, its icon at every size, and the program the entry starts; and
+# that man, bash-completion and a packager find what is theirs.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DGAMES_DIR=... -DAPPSTREAMCLI=...
+#         -DAPPSTREAM_OPTIONS=... -P install.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -17,7 +18,15 @@ endmacro()
 
 set(_entry "${PREFIX}/share/applications/${APP_ID}.desktop")
 set(_metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
-foreach(f "${_entry}" "${_metainfo}" "${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg")
+foreach(f "${_entry}" "${_metainfo}" "${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg"
+          "${PREFIX}/bin/zirbolese-cli"
+          "${PREFIX}/share/man/man6/zirbolese.6.gz" "${PREFIX}/share/man/it/man6/zirbolese.6.gz"
+          "${PREFIX}/share/man/man1/zirbolese-cli.1.gz"
+          "${PREFIX}/share/man/it/man1/zirbolese-cli.1.gz"
+          "${PREFIX}/share/bash-completion/completions/zirbolese-cli"
+          "${PREFIX}/share/doc/zirbolese/copyright" "${PREFIX}/share/doc/zirbolese/changelog.gz"
+          "${PREFIX}/share/doc/zirbolese-cli/copyright"
+          "${PREFIX}/share/doc/zirbolese-cli/changelog.gz")
     if(NOT EXISTS "${f}")
         fail("missing: ${f}")
     endif()
@@ -49,8 +58,9 @@ if(EXISTS "${_entry}")
     file(STRINGS "${_entry}" _exec REGEX "^Exec=")
     file(STRINGS "${_entry}" _icon REGEX "^Icon=")
     string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" _program "${_exec}")
-    if(NOT EXISTS "${PREFIX}/bin/${_program}" OR IS_DIRECTORY "${PREFIX}/bin/${_program}")
-        fail("the entry starts \"${_program}\", which is not in bin/")
+    if(NOT EXISTS "${PREFIX}/${GAMES_DIR}/${_program}"
+       OR IS_DIRECTORY "${PREFIX}/${GAMES_DIR}/${_program}")
+        fail("the entry starts \"${_program}\", which is not in ${GAMES_DIR}/")
     endif()
     if(NOT _icon STREQUAL "Icon=${APP_ID}")
         fail("the entry's icon is \"${_icon}\", not the installed ${APP_ID}")

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The manual pages as man shows them, from the build's man folder:
+#   prova_manuali.sh MAN_FOLDER PROGRAM_CLI
+# each page is found by man in its language, renders without a warning, has the NAME line
+# that whatis and apropos read, and zirbolese-cli's pages list exactly the options of its
+# --help.
+set -uo pipefail
+cartella=$1
+cli=$2
+export MANPATH=$cartella MANWIDTH=80 MANROFFSEQ=
+
+errori=0
+fallito() {
+    echo "FALLITO: $*" >&2
+    errori=$((errori + 1))
+}
+
+# The options that lines name before their explanation, in --help's way ("  -d, --decode   ...")
+# or as scdoc items ("*-d*, *--decode*"), one a line, sorted.
+opzioni() { sed -E 's/^ +//; s/  .*//; s/\*//g; s/, /\n/g' | sort -u; }
+
+opzioni_aiuto=$("$cli" --help | grep -E '^ +-' | opzioni)
+[ -n "$opzioni_aiuto" ] || fallito "zirbolese-cli --help lists no options"
+
+for voce in "zirbolese 6" "zirbolese-cli 1"; do
+    read -r nome sezione <<<"$voce"
+    for lingua in en it; do
+        if [ $lingua = en ]; then atteso=$cartella/man$sezione/$nome.$sezione
+        else atteso=$cartella/$lingua/man$sezione/$nome.$sezione; fi
+        pagina=$(LC_ALL=C.UTF-8 LANGUAGE= man -w -L $lingua "$sezione" "$nome" 2>&1)
+        if [ "$pagina" != "$atteso" ]; then
+            fallito "man -L $lingua $sezione $nome finds \"$pagina\", not $atteso"
+            continue
+        fi
+        avvisi=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$pagina" 2>&1 >/dev/null)
+        [ -z "$avvisi" ] || fallito "$pagina: man warns: $avvisi"
+        whatis=$(lexgrog "$pagina" 2>&1)
+        [[ $whatis == *": \"$nome - "?* ]] || fallito "$pagina: no NAME line for whatis: $whatis"
+        if [ "$nome" = zirbolese-cli ]; then
+            opzioni_pagina=$(grep -E '^\*-' "$cartella/../$nome.$sezione$([ $lingua = en ] ||
+                echo .$lingua).scd" | opzioni)
+            [ "$opzioni_pagina" = "$opzioni_aiuto" ] ||
+                fallito "$pagina lists the options [$(echo $opzioni_pagina)]," \
+                    "--help [$(echo $opzioni_aiuto)]"
+        fi
+    done
+done
+
+[ "$errori" -eq 0 ] || { echo "$errori case(s) failed" >&2; exit 1; }
