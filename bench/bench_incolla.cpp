@@ -4,6 +4,7 @@
 //   incolla_prosa_5M_s_per_key
 //   incolla_parola_5M_s_per_key
 #include "applicazione.h"
+#include "areatesto.h"
 #include "dialoghi.h"
 #include "form1.h"
 #include "prosa.h"
@@ -11,10 +12,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -45,21 +45,28 @@ void premi(QWidget* w, Qt::Key tasto, const QString& testo,
 double secondiPerTasto(const QString& incollato) {
     Form1 finestra;
     finestra.show();
-    auto* const area = finestra.findChild<QPlainTextEdit*>(QStringLiteral("txtArea"));
+    auto* const area = finestra.findChild<AreaTesto*>(QStringLiteral("txtArea"));
     area->setFocus();
     smaltisci();
     QGuiApplication::clipboard()->setText(incollato);
     premi(area, Qt::Key_V, QString(), Qt::ControlModifier);
     smaltisci();
-    if (area->document()->characterCount() != incollato.size() + 1)
+    if (area->testo() != incollato) {
         std::fprintf(stderr, "bench_incolla: the paste did not arrive whole\n");
+        std::exit(1);
+    }
 
     const double inizio = secondiCpu();
     for (int i = 0; i < tasti; ++i) {
         premi(area, Qt::Key_A, QStringLiteral("a"));
         smaltisci();
     }
-    return (secondiCpu() - inizio) / tasti;
+    const double secondi = (secondiCpu() - inizio) / tasti;
+    if (area->testo() != incollato + QString(tasti, u'a')) {
+        std::fprintf(stderr, "bench_incolla: the typed letters did not arrive\n");
+        std::exit(1);
+    }
+    return secondi;
 }
 
 QString prosaSenzaRitorni() {

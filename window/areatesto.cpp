@@ -1,6 +1,7 @@
 #include "areatesto.h"
 
 #include "codicetasto.h"
+#include "pezzi.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -8,11 +9,19 @@
 AreaTesto::AreaTesto(QWidget* parent)
     : QPlainTextEdit(parent) {}
 
+QString AreaTesto::testo() const {
+    return pezzi::testo(*document(), 0, document()->characterCount() - 1);
+}
+
 void AreaTesto::keyPressEvent(QKeyEvent* event) {
     const int codice =
         codicetasto::codiceCarattere(event->key(), event->modifiers(), event->text());
     if (codice != codicetasto::nessunCodice)
         emit carattereDigitato(codice);
+
+    QTextCursor cursore = textCursor();
+    if (pezzi::oltreLaRottura(cursore, event->key(), event->modifiers()))
+        setTextCursor(cursore);
     if (codice == codicetasto::avanzamentoRiga &&
         (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         // Qt's box ignores Ctrl+Enter; on the program's home desktop it breaks the line, as
@@ -21,9 +30,11 @@ void AreaTesto::keyPressEvent(QKeyEvent* event) {
                         event->text(), event->isAutoRepeat(), event->count());
         QPlainTextEdit::keyPressEvent(&invio);
         event->setAccepted(invio.isAccepted());
-        return;
+    } else {
+        QPlainTextEdit::keyPressEvent(event);
     }
-    QPlainTextEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        pezzi::dopoUnaRiga(textCursor());
 }
 
 void AreaTesto::inputMethodEvent(QInputMethodEvent* event) {
@@ -41,6 +52,23 @@ bool AreaTesto::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void AreaTesto::insertFromMimeData(const QMimeData* source) {
-    if (source && source->hasText())
-        QPlainTextEdit::insertFromMimeData(source);
+    if (!source || !source->hasText())
+        return;
+    QTextCursor cursore = textCursor();
+    pezzi::inserisci(cursore, source->text());
+    setTextCursor(cursore);
+    ensureCursorVisible();
+}
+
+QMimeData* AreaTesto::createMimeDataFromSelection() const {
+    const QTextCursor cursore = textCursor();
+    if (!pezzi::haPezzi(*document(), cursore.selectionStart(), cursore.selectionEnd()))
+        return QPlainTextEdit::createMimeDataFromSelection();
+    // As Qt gives a selection to the clipboard, but without the breaks between pieces.
+    QString testo = pezzi::testo(*document(), cursore.selectionStart(), cursore.selectionEnd());
+    testo.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    testo.replace(QChar::Nbsp, u' ');
+    auto* const dati = new QMimeData;
+    dati->setText(testo);
+    return dati;
 }

@@ -4,12 +4,15 @@
 
 // The input box: a plain text box that reports every key stroke yielding a character code
 // before the key takes effect, breaks the line on Ctrl+Enter too, and ignores pasted data
-// without text.
+// without text. It holds long lines in pieces (pezzi.h), which only its own text() joins.
 class AreaTesto : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     explicit AreaTesto(QWidget* parent);
+
+    // The text as typed and pasted: the document's raw text, the pieces of each line joined.
+    QString testo() const;
 
 signals:
     // Emitted once per key stroke, and once per character that an input method commits.
@@ -20,4 +23,5 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
 };

@@ -190,7 +190,7 @@ Form1::Form1(QWidget* parent)
 }
 
 void Form1::trovaParole() {
-    const QString testo = txtArea->document()->toRawText();
+    const QString testo = txtArea->testo();
     QString risultato;
     risultato.reserve(static_cast<qsizetype>(zirbolese::spazioStimato(testo.size())));
     ScritturaQString scrittura{risultato};

@@ -1,11 +1,14 @@
 // The window under huge and unusual input: pasted text of millions of characters, a word of
 // hundreds of thousands of letters, and characters that text widgets treat specially.
+#include "areatesto.h"
 #include "dialoghi.h"
+#include "pezzi.h"
 #include "supporto.h"
 
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 using supporto::controllo;
@@ -24,13 +27,14 @@ private slots:
 
     void hugePaste_data();
     void hugePaste();
+    void longLinesInPieces();
     void wrapsAnywhereOnlyWithAHugeWord();
     void unusualCharactersPassThrough_data();
     void unusualCharactersPassThrough();
 
 private:
     void incollaETraduci(const QString& testo);
-    QString ingresso() const { return box("txtArea")->document()->toRawText(); }
+    QString ingresso() const { return controllo<AreaTesto>(*form, "txtArea")->testo(); }
     QString risultato() const { return box("txtRis")->document()->toRawText(); }
     QPlainTextEdit* box(const char* nome) const { return controllo<QPlainTextEdit>(*form, nome); }
 
@@ -57,6 +61,11 @@ void TestGrandi::hugePaste_data() {
         << u' ' + (rigaTradotta + QChar::ParagraphSeparator).repeated(righe - 1) + rigaTradotta +
                u' ';
 
+    constexpr int frasi = 20'000; // one line of about a million characters
+    QTest::newRow("a million characters on one line")
+        << (riga + u' ').repeated(frasi - 1) + riga
+        << u' ' + (rigaTradotta + u' ').repeated(frasi - 1) + rigaTradotta + u' ';
+
     const QString parola = u'z' + QString(199'999, u'o');
     QTest::newRow("one word of 200,000 letters")
         << parola << u' ' + QString(199'999, u'o') + u"za "_s;
@@ -81,6 +90,86 @@ void TestGrandi::hugePaste() {
     QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
     QVERIFY(ingresso().isEmpty());
     QVERIFY(risultato().isEmpty());
+}
+
+void TestGrandi::longLinesInPieces() {
+    // A run of letters of three and a bit pieces, no two neighbours alike.
+    QString incollato;
+    for (int i = 0; i < 3 * pezzi::lunghezzaPezzo + 100; ++i)
+        incollato += QChar(u'a' + i % 26);
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    QGuiApplication::clipboard()->setText(incollato);
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ingresso(), incollato);
+    QCOMPARE(area->document()->blockCount(), 4);
+    for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY(b.length() <= pezzi::lunghezzaPezzo + 1);
+
+    const auto cursoreA = [area](int blocco, int scarto) {
+        QTextCursor c(area->document()->findBlockByNumber(blocco));
+        c.setPosition(c.position() + scarto);
+        area->setTextCursor(c);
+    };
+    const auto annulla = [this, area, &incollato] {
+        QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ingresso(), incollato);
+    };
+    const int pezzo = pezzi::lunghezzaPezzo;
+
+    // Backspace at a piece's start takes the letter before it, Delete at a piece's end the one
+    // after it: the break between pieces is no character.
+    cursoreA(1, 0);
+    QTest::keyClick(area, Qt::Key_Backspace);
+    QCOMPARE(ingresso(), QString(incollato).remove(pezzo - 1, 1));
+    annulla();
+    cursoreA(0, pezzo);
+    QTest::keyClick(area, Qt::Key_Delete);
+    QCOMPARE(ingresso(), QString(incollato).remove(pezzo, 1));
+    annulla();
+    cursoreA(1, 0);
+    QTest::keyClick(area, Qt::Key_Backspace, Qt::ControlModifier); // the word before: all of it
+    QCOMPARE(ingresso(), incollato.sliced(pezzo));
+    annulla();
+
+    // An arrow by a break moves by one letter of the text, as anywhere else.
+    cursoreA(0, pezzo);
+    QTest::keyClick(area, Qt::Key_Right);
+    QTest::keyClick(area, 'Z');
+    QCOMPARE(ingresso(), QString(incollato).insert(pezzo + 1, u'Z'));
+    annulla();
+    cursoreA(1, 0);
+    QTest::keyClick(area, Qt::Key_Left);
+    QTest::keyClick(area, 'Z');
+    QCOMPARE(ingresso(), QString(incollato).insert(pezzo - 1, u'Z'));
+    annulla();
+    cursoreA(1, 1);
+    QTest::keyClick(area, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(area, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), incollato.sliced(pezzo - 1, 2));
+
+    // Enter in a piece, or at its start, is one line break; so are those of a paste there.
+    cursoreA(1, 10);
+    QTest::keyClick(area, Qt::Key_Return);
+    QCOMPARE(ingresso(), QString(incollato).insert(pezzo + 10, QChar::ParagraphSeparator));
+    annulla();
+    cursoreA(2, 0);
+    QTest::keyClick(area, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(ingresso(), QString(incollato).insert(2 * pezzo, QChar::ParagraphSeparator));
+    annulla();
+    cursoreA(1, 5);
+    QGuiApplication::clipboard()->setText(u"uno\r\ndue\n"_s);
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ingresso(), QString(incollato).insert(pezzo + 5, u"uno\u2029due\u2029"_s));
+    annulla();
+
+    // A copy gives the text whole, and "TRADUCI" translates all of it.
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text() == incollato);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QVERIFY(risultato() == u' ' + incollato + u"sta "_s);
 }
 
 void TestGrandi::wrapsAnywhereOnlyWithAHugeWord() {

@@ -279,7 +279,7 @@ void TestGuardia::pasteCountsOnce() {
     QTest::keyClicks(area(), QString::fromLatin1(volte(320, 'a')));
     QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(avvisi, 0);
-    QCOMPARE(controllo<QPlainTextEdit>(*form, "txtArea")->toPlainText().size(), 320 + lungo.size());
+    QCOMPARE(controllo<AreaTesto>(*form, "txtArea")->testo().size(), 320 + lungo.size());
     QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(avvisi, 1);
 }

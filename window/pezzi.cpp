@@ -1,0 +1,124 @@
+#include "pezzi.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace pezzi {
+
+namespace {
+
+constexpr int proprietaContinua = QTextFormat::UserProperty;
+
+QTextBlockFormat formatoPezzo() {
+    QTextBlockFormat f;
+    f.setProperty(proprietaContinua, true);
+    return f;
+}
+
+// The characters that end a line in pasted text, as QTextCursor::insertText reads them.
+bool fineRiga(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) ||
+           c == QChar(0xfdd1);
+}
+
+// Where a piece of a long line ends: after the last blank of its second half, where word wrap
+// could end a line too; in a run without blanks, at the full length, but never inside a
+// surrogate pair.
+qsizetype taglio(QStringView riga) {
+    for (qsizetype i = lunghezzaPezzo; i > lunghezzaPezzo / 2; --i)
+        if (riga[i - 1].isSpace())
+            return i;
+    return riga[lunghezzaPezzo - 1].isHighSurrogate() ? lunghezzaPezzo - 1 : lunghezzaPezzo;
+}
+
+void inserisciRiga(QTextCursor& cursore, QStringView riga) {
+    while (riga.size() > lunghezzaPezzo) {
+        const qsizetype n = taglio(riga);
+        cursore.insertText(riga.first(n).toString());
+        cursore.insertBlock(formatoPezzo());
+        riga = riga.sliced(n);
+    }
+    if (!riga.isEmpty())
+        cursore.insertText(riga.toString());
+}
+
+} // namespace
+
+bool continua(const QTextBlock& blocco) {
+    return blocco.isValid() && blocco.blockFormat().boolProperty(proprietaContinua);
+}
+
+void inserisci(QTextCursor& cursore, const QString& testo) {
+    cursore.beginEditBlock();
+    cursore.removeSelectedText();
+    const QStringView tutto(testo);
+    qsizetype inizio = 0;
+    for (;;) {
+        qsizetype fine = inizio;
+        while (fine < tutto.size() && !fineRiga(tutto[fine]))
+            ++fine;
+        inserisciRiga(cursore, tutto.sliced(inizio, fine - inizio));
+        if (fine == tutto.size())
+            break;
+        inizio = fine + 1;
+        if (tutto[fine] == u'\r' && inizio < tutto.size() && tutto[inizio] == u'\n')
+            ++inizio;
+        // A line of its own, even where the paste fell in a piece.
+        cursore.insertBlock(QTextBlockFormat());
+    }
+    cursore.endEditBlock();
+}
+
+QString testo(const QTextDocument& documento, int da, int a) {
+    QString t;
+    for (QTextBlock blocco = documento.findBlock(da); blocco.isValid() && blocco.position() <= a;
+         blocco = blocco.next()) {
+        const int inizio = blocco.position();
+        // The break before this block lies in the range; a piece's break is no character.
+        if (inizio > da && !continua(blocco))
+            t += QChar::ParagraphSeparator;
+        const QString riga = blocco.text();
+        const qsizetype primo = qMax(da - inizio, 0);
+        const qsizetype ultimo = qMin(qsizetype(a - inizio), riga.size());
+        if (ultimo > primo)
+            t += QStringView(riga).sliced(primo, ultimo - primo);
+    }
+    return t;
+}
+
+bool haPezzi(const QTextDocument& documento, int da, int a) {
+    for (QTextBlock blocco = documento.findBlock(da); blocco.isValid() && blocco.position() <= a;
+         blocco = blocco.next())
+        if (continua(blocco))
+            return true;
+    return false;
+}
+
+bool oltreLaRottura(QTextCursor& cursore, int tasto, Qt::KeyboardModifiers modificatori) {
+    const bool indietro = tasto == Qt::Key_Backspace || tasto == Qt::Key_Left;
+    const bool avanti = tasto == Qt::Key_Delete || tasto == Qt::Key_Right;
+    const bool freccia = tasto == Qt::Key_Left || tasto == Qt::Key_Right;
+    const bool estende = freccia && modificatori.testFlag(Qt::ShiftModifier);
+    // A selection is what Backspace and Delete take, and where a bare arrow collapses it.
+    if ((!indietro && !avanti) || (cursore.hasSelection() && !estende))
+        return false;
+    const bool rottura = indietro ? cursore.atBlockStart() && continua(cursore.block())
+                                  : cursore.atBlockEnd() && continua(cursore.block().next());
+    if (!rottura)
+        return false;
+    cursore.movePosition(indietro ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
+                         estende ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    return true;
+}
+
+void dopoUnaRiga(QTextCursor cursore) {
+    if (!cursore.atBlockStart() || !continua(cursore.block()))
+        return;
+    // The new block took the format of the piece that the break fell in.
+    cursore.joinPreviousEditBlock();
+    cursore.setBlockFormat(QTextBlockFormat());
+    cursore.endEditBlock();
+}
+
+} // namespace pezzi
