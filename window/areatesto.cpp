@@ -2,12 +2,42 @@
 
 #include "codicetasto.h"
 #include "pezzi.h"
+#include "testi.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 
+namespace {
+const QKeySequence tastiDecifra(Qt::CTRL | Qt::Key_D);
+}
+
 AreaTesto::AreaTesto(QWidget* parent)
-    : QPlainTextEdit(parent) {}
+    : QPlainTextEdit(parent)
+    , decifra(new QAction(testi::decifra, this)) {
+    decifra->setObjectName(QStringLiteral("azioneDecifra"));
+    // Shown beside the item only: the box itself handles Ctrl+D as a key stroke, so that the
+    // length guard counts it like any other key.
+    decifra->setShortcut(tastiDecifra);
+    decifra->setShortcutContext(Qt::WidgetShortcut);
+    decifra->setShortcutVisibleInContextMenu(true);
+    decifra->setToolTip(testi::descrizioneDecifra);
+    decifra->setStatusTip(testi::descrizioneDecifra);
+    decifra->setWhatsThis(testi::descrizioneDecifra);
+    connect(decifra, &QAction::triggered, this, &AreaTesto::decifraRichiesto);
+}
+
+void AreaTesto::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* const menu = createStandardContextMenu(event->pos());
+    menu->setObjectName(QStringLiteral("menuTxtArea"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* const primaDiQt = menu->actions().value(0);
+    menu->insertAction(primaDiQt, decifra);
+    menu->insertSeparator(primaDiQt);
+    menu->popup(event->globalPos());
+}
 
 QString AreaTesto::testo() const {
     return pezzi::testo(*document(), 0, document()->characterCount() - 1);
@@ -18,6 +48,11 @@ void AreaTesto::keyPressEvent(QKeyEvent* event) {
         codicetasto::codiceCarattere(event->key(), event->modifiers(), event->text());
     if (codice != codicetasto::nessunCodice)
         emit carattereDigitato(codice);
+    if (event->keyCombination() == tastiDecifra[0]) {
+        event->accept();
+        emit decifraRichiesto();
+        return;
+    }
 
     QTextCursor cursore = textCursor();
     if (pezzi::oltreLaRottura(cursore, event->key(), event->modifiers()))

@@ -2,9 +2,12 @@
 
 #include <QPlainTextEdit>
 
+class QAction;
+
 // The input box: a plain text box that reports every key stroke yielding a character code
 // before the key takes effect, breaks the line on Ctrl+Enter too, and ignores pasted data
 // without text. It holds long lines in pieces (pezzi.h), which only its own text() joins.
+// Its context menu begins with its own command, decoding, which Ctrl+D in the box also gives.
 class AreaTesto : public QPlainTextEdit {
     Q_OBJECT
 
@@ -13,15 +16,22 @@ public:
 
     // The text as typed and pasted: the document's raw text, the pieces of each line joined.
     QString testo() const;
+    QAction* azioneDecifra() const { return decifra; }
 
 signals:
     // Emitted once per key stroke, and once per character that an input method commits.
     void carattereDigitato(int codice);
+    // The decoding command, from the menu or from Ctrl+D (after its key stroke is reported).
+    void decifraRichiesto();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    QAction* const decifra;
 };

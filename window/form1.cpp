@@ -12,6 +12,8 @@
 #include "tavolozza.h"
 #include "testi.h"
 
+#include <zirbolese/decifratore.h>
+#include <zirbolese/dizionario.h>
 #include <zirbolese/traduttore.h>
 
 #include <QCoreApplication>
@@ -77,6 +79,21 @@ struct ScritturaQString {
     void push_back(char16_t c) { testo.append(QChar(c)); }
 };
 
+// Calls `leggi` on the box's text a line at a time, with CR LF between lines: the box
+// separates lines with U+2029, the engine reads each line break as CR LF, and the result box
+// shows each CR LF as one line break again.
+template <typename Leggi> void perRighe(const QString& testo, Leggi&& leggi) {
+    const QStringView tutto(testo);
+    qsizetype inizio = 0;
+    for (qsizetype fine = tutto.indexOf(QChar::ParagraphSeparator); fine >= 0;
+         fine = tutto.indexOf(QChar::ParagraphSeparator, inizio)) {
+        leggi(vista(tutto.sliced(inizio, fine - inizio)));
+        leggi(std::u16string_view(u"\r\n"));
+        inizio = fine + 1;
+    }
+    leggi(vista(tutto.sliced(inizio)));
+}
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -100,7 +117,8 @@ Form1::Form1(QWidget* parent)
                       aspetto::rettangoloLblsito))
     , Line1(new Linea(aspetto::lineaLine1, this))
     , Shape1(new Riquadro(aspetto::rettangoloShape1, aspetto::raggioShape1, this))
-    , Image1(colloca(new QLabel(this), "Image1", aspetto::rettangoloImage1)) {
+    , Image1(colloca(new QLabel(this), "Image1", aspetto::rettangoloImage1))
+    , dizionario(std::make_unique<zirbolese::DizionarioItaliano>()) {
     setWindowTitle(testi::titolo);
     // Every control takes its colours from here, none from the desktop's theme.
     QPalette sfondo = tavolozza::chiara();
@@ -185,9 +203,12 @@ Form1::Form1(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(txtArea, &AreaTesto::carattereDigitato, this, &Form1::txtArea_KeyPress);
+    connect(txtArea, &AreaTesto::decifraRichiesto, this, &Form1::txtArea_Decifra);
     connect(Lblsito, &EtichettaSito::puntatoreSopra, this, &Form1::Lblsito_MouseMove);
     connect(Lblsito, &EtichettaSito::cliccata, this, &Form1::Lblsito_Click);
 }
+
+Form1::~Form1() = default;
 
 void Form1::trovaParole() {
     const QString testo = txtArea->testo();
@@ -195,21 +216,20 @@ void Form1::trovaParole() {
     risultato.reserve(static_cast<qsizetype>(zirbolese::spazioStimato(testo.size())));
     ScritturaQString scrittura{risultato};
 
-    // The box separates lines with U+2029; the translation reads each line break as CR LF,
-    // and the result box shows each CR LF as one line break again.
-    zirbolese::trovaParoleAPezzi<char16_t>(
-        [&testo](auto&& leggi) {
-            const QStringView tutto(testo);
-            qsizetype inizio = 0;
-            for (qsizetype fine = tutto.indexOf(QChar::ParagraphSeparator); fine >= 0;
-                 fine = tutto.indexOf(QChar::ParagraphSeparator, inizio)) {
-                leggi(vista(tutto.sliced(inizio, fine - inizio)));
-                leggi(std::u16string_view(u"\r\n"));
-                inizio = fine + 1;
-            }
-            leggi(vista(tutto.sliced(inizio)));
-        },
-        scrittura);
+    zirbolese::trovaParoleAPezzi<char16_t>([&testo](auto&& leggi) { perRighe(testo, leggi); },
+                                           scrittura);
+    txtRis->setPlainText(risultato);
+}
+
+void Form1::decifraParole() {
+    const QString testo = txtArea->testo();
+    QString risultato;
+    // Decoding never lengthens a word; each line break grows by one unit, to CR LF.
+    risultato.reserve(testo.size() + testo.count(QChar::ParagraphSeparator));
+    ScritturaQString scrittura{risultato};
+    zirbolese::Decifratore<char16_t> decifratore(dizionario.get());
+    perRighe(testo, [&](std::u16string_view pezzo) { decifratore.decifra(pezzo, scrittura); });
+    decifratore.chiudi(scrittura);
     txtRis->setPlainText(risultato);
 }
 
@@ -218,10 +238,19 @@ void Form1::impostaApritore(Apritore nuovo) {
 }
 
 void Form1::cmdTraduci_Click() {
+    apriFumetto();
+    trovaParole();
+}
+
+void Form1::txtArea_Decifra() {
+    apriFumetto();
+    decifraParole();
+}
+
+void Form1::apriFumetto() {
     txtRis->clear();
     Shape1->show();
     Line1->show();
-    trovaParole();
 }
 
 void Form1::Command1_Click() {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class AreaTesto;
 class EtichettaSito;
 class Linea;
@@ -12,6 +14,9 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class Riquadro;
+namespace zirbolese {
+class Dizionario;
+}
 
 // The program's only window: an input box, four buttons, the help list, the speech balloon
 // that comes out of the pig's mouth, and the link to the authors' site.
@@ -20,9 +25,12 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     // Rewrites the result box with the translation of the input box.
     void trovaParole();
+    // Rewrites the result box with the input box read back from Zirbolese.
+    void decifraParole();
 
     // How a click on the site link asks for the page; tests put their own in its place.
     void impostaApritore(Apritore apritore);
@@ -32,6 +40,7 @@ protected:
 
 private:
     void cmdTraduci_Click();
+    void txtArea_Decifra();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -39,6 +48,7 @@ private:
     void Lblsito_MouseMove();
     void Lblsito_Click();
 
+    void apriFumetto();
     void aggiungiRiga();
     void coloraSito(QRgb colore, bool grassetto);
 
@@ -63,4 +73,9 @@ private:
     qint16 righe = 0;
 
     Apritore apritore = apriConIlDesktop;
+
+    // Decides the words with two origins. Its files are read at the first such word, not at
+    // start; without them the fixed rule decides, silently: the window's only message box is
+    // the length warning.
+    const std::unique_ptr<zirbolese::Dizionario> dizionario;
 };

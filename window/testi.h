@@ -20,6 +20,9 @@ inline const QString fine = QStringLiteral("FINE");
 inline const QString grazie = QStringLiteral("Grazie a Tintavolo");
 inline const QString vieniATrovarci = QStringLiteral("Vieni a trovarci sul sito");
 
+// The input box's own command, first in its context menu.
+inline const QString decifra = QStringLiteral("Decifra dallo Zirbolese");
+
 inline const QString avvisoTroppoLunga = QStringLiteral("La frase è troppo lunga! Basta così!");
 inline const QString titoloAvviso = QStringLiteral("Zirbolese1");
 
@@ -48,10 +51,14 @@ inline const QString indirizzoSito = QStringLiteral(ZIRBOLESE_INDIRIZZO_SITO);
 // does not tell. A button's name is its caption, so what is read is what is seen.
 inline const QString nomeTxtArea = QStringLiteral("Frase da tradurre");
 inline const QString descrizioneTxtArea =
-    QStringLiteral("Scrivi qui una frase in italiano, di massimo 6 righe, poi premi Traduci");
+    QStringLiteral("Scrivi qui una frase in italiano, di massimo 6 righe, poi premi Traduci. "
+                   "Per leggere una frase in Zirbolese, usa Decifra dallo Zirbolese nel menu "
+                   "del tasto destro, o premi Ctrl+D");
 inline const QString nomeTxtRis = QStringLiteral("Traduzione in Zirbolese");
 inline const QString descrizioneTxtRis =
     QStringLiteral("Il fumetto del maialino con la frase tradotta, da selezionare e copiare");
+inline const QString descrizioneDecifra =
+    QStringLiteral("Riporta in italiano la frase in Zirbolese scritta qui, nel fumetto");
 inline const QString nomeAiuto = QStringLiteral("Aiuto");
 inline const QString descrizioneAiuto =
     QStringLiteral("Mostra i simboli che si possono usare, le regole e come si gioca");

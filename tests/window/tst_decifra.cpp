@@ -1,0 +1,275 @@
+// Reading a friend's message: "Decifra dallo Zirbolese" from the input box's context menu and
+// by Ctrl+D, into the balloon.
+#include "dialoghi.h"
+#include "supporto.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using supporto::controllo;
+
+namespace {
+
+QString risultato(const Form1& form) {
+    return controllo<QPlainTextEdit>(form, "txtRis")->document()->toRawText();
+}
+
+void clic(const Form1& form, const char* pulsante) {
+    QTest::mouseClick(controllo(form, pulsante), Qt::LeftButton);
+}
+
+// Types the text, a line at a time with Enter between lines.
+void scriviRighe(QWidget* area, const QString& testo) {
+    const QStringList righe = testo.split(u'\n');
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(area, Qt::Key_Return);
+        supporto::digita(area, righe[i]);
+    }
+}
+
+// Opens the input box's context menu with the right mouse button, as a person does: through
+// the window, as the platform delivers it, since the menu is made from the window's press.
+QMenu* apriMenu(QPlainTextEdit* area) {
+    QWidget* const finestra = area->window();
+    const QPoint punto = area->viewport()->mapTo(finestra, QPoint(20, 20));
+    QTest::mouseClick(finestra->windowHandle(), Qt::RightButton, {}, punto);
+    QMenu* menu = nullptr;
+    (void)QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    });
+    return menu;
+}
+
+QString voce(const QAction* azione) {
+    return azione->text().remove(u'&').section(u'\t', 0, 0);
+}
+
+QStringList parole(const QString& testo) {
+    return testo.split(QRegularExpression(u"[^A-Za-z]+"_s), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestDecifra : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { supporto::preparaApplicazione(); }
+    void init() {
+        avvisi = 0;
+        dialoghi::impostaRisposta([this](QMessageBox&) { ++avvisi; });
+        form = supporto::apriFinestra();
+    }
+    void cleanup() {
+        form.reset();
+        dialoghi::impostaRisposta({});
+        qunsetenv("DICPATH");
+    }
+
+    void ctrlD_data();
+    void ctrlD();
+    void contextMenu();
+    void keyCounting();
+    void accessibleTexts();
+    void withoutDictionary();
+    void roundTripOfTheItalianText();
+
+private:
+    QPlainTextEdit* area() const { return controllo<QPlainTextEdit>(*form, "txtArea"); }
+
+    std::unique_ptr<Form1> form;
+    int avvisi = 0;
+};
+
+void TestDecifra::ctrlD_data() {
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("atteso");
+
+    // A copied translation keeps its framing blanks, and they stay.
+    QTest::newRow("the window's example") << " iaoCa, amicosta ioma "
+                                          << " Ciao, amico mio ";
+    QTest::newRow("capitals") << "IOsta omaRa ASTA"
+                              << "IO Roma ASTA";
+    QTest::newRow("one letter") << "ba esta a"
+                                << "b e a";
+    QTest::newRow("unproducible") << "idea xyz"
+                                  << "idea xyz";
+    QTest::newRow("non-letters") << "(annosta 2003!) erchpaé"
+                                 << "(anno 2003!) perché";
+    QTest::newRow("two lines") << "iaoca\nondoma" << u"ciao\u2029mondo"_s;
+    QTest::newRow("empty") << ""
+                           << "";
+    // The dictionary knows "tennis" and not "enni".
+    QTest::newRow("two origins") << "ennista"
+                                 << "tennis";
+}
+
+void TestDecifra::ctrlD() {
+    QFETCH(QString, digitato);
+    QFETCH(QString, atteso);
+    scriviRighe(area(), digitato);
+    const QString prima = area()->document()->toRawText();
+    QTest::keyClick(area(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(controllo(*form, "Shape1")->isVisible());
+    QVERIFY(controllo(*form, "Line1")->isVisible());
+    QCOMPARE(risultato(*form), atteso);
+    // The input box is read, never changed; and again gives the same.
+    QCOMPARE(area()->document()->toRawText(), prima);
+    QTest::keyClick(area(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(risultato(*form), atteso);
+}
+
+void TestDecifra::contextMenu() {
+    QTest::keyClicks(area(), u"omaRa"_s);
+    clic(*form, "cmdTraduci");
+    QCOMPARE(risultato(*form), u" omaRasta "_s);
+
+    QMenu* const menu = apriMenu(area());
+    QVERIFY(menu);
+    // Our item first, with its shortcut beside it, then Qt's own in Italian.
+    const QList<QAction*> azioni = menu->actions();
+    QVERIFY(azioni.size() > 2);
+    QCOMPARE(voce(azioni[0]), u"Decifra dallo Zirbolese"_s);
+    QCOMPARE(azioni[0]->shortcut(), QKeySequence(u"Ctrl+D"_s));
+    QVERIFY(azioni[0]->isShortcutVisibleInContextMenu());
+    QVERIFY(azioni[1]->isSeparator());
+    QStringList altre;
+    for (const QAction* const a : azioni.mid(2))
+        altre << voce(a);
+    QVERIFY2(altre.contains(u"Incolla"_s) && altre.contains(u"Seleziona tutto"_s),
+             qPrintable(altre.join(u'|')));
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(azioni[0]).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(risultato(*form), u"Roma"_s);
+    QVERIFY(controllo(*form, "Shape1")->isVisible());
+    QVERIFY(controllo(*form, "Line1")->isVisible());
+
+    // After "AGGIORNA" hid the balloon, the menu shows it again; the next menu is a new one.
+    clic(*form, "Command1");
+    QTest::keyClicks(area(), u"IOsta"_s);
+    QMenu* const ancora = apriMenu(area());
+    QVERIFY(ancora);
+    QCOMPARE(voce(ancora->actions().value(0)), u"Decifra dallo Zirbolese"_s);
+    QCOMPARE(ancora->actions().count(azioni[0]), 1);
+    QTest::keyClick(ancora, Qt::Key_Down);
+    QTest::keyClick(ancora, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(risultato(*form), u"IO"_s);
+    QVERIFY(controllo(*form, "Shape1")->isVisible());
+}
+
+void TestDecifra::keyCounting() {
+    // 321 keys bring no warning, the 322nd does: Ctrl+D is that key, counted with code 4...
+    const QString riga(321, u'x');
+    QTest::keyClicks(area(), riga);
+    QCOMPARE(avvisi, 0);
+    QTest::keyClick(area(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(avvisi, 1);
+    QCOMPARE(risultato(*form), riga);
+    QCOMPARE(area()->toPlainText(), riga);
+
+    // ...while the menu is no key stroke in the box, as pasting through it is none.
+    clic(*form, "Command1");
+    QTest::keyClicks(area(), riga);
+    QMenu* const menu = apriMenu(area());
+    QVERIFY(menu);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(risultato(*form), riga);
+    QCOMPARE(avvisi, 1);
+    QTest::keyClick(area(), 'x');
+    QCOMPARE(avvisi, 2);
+}
+
+void TestDecifra::accessibleTexts() {
+    QVERIFY(area()->accessibleDescription().contains(u"Decifra dallo Zirbolese"_s));
+    QVERIFY(area()->accessibleDescription().contains(u"Ctrl+D"_s));
+    QMenu* const menu = apriMenu(area());
+    QVERIFY(menu);
+    QAccessibleInterface* const menuAccessibile = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(menuAccessibile && menuAccessibile->childCount() > 0);
+    QAccessibleInterface* const voceAccessibile = menuAccessibile->child(0);
+    QCOMPARE(voceAccessibile->text(QAccessible::Name), u"Decifra dallo Zirbolese"_s);
+    QCOMPARE(voceAccessibile->role(), QAccessible::MenuItem);
+    QVERIFY(!menu->actions()[0]->whatsThis().isEmpty());
+    QVERIFY(!menu->actions()[0]->toolTip().isEmpty());
+    menu->close();
+}
+
+void TestDecifra::withoutDictionary() {
+    // The dictionary is looked for at the first word with two origins: here there is none,
+    // and the fixed rule decides, with no message box.
+    QTemporaryDir vuota;
+    qputenv("DICPATH", vuota.path().toLocal8Bit());
+    QTest::keyClicks(area(), u"ennista asta omaRa"_s);
+    QTest::keyClick(area(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(risultato(*form), u"enni a Roma"_s);
+    QCOMPARE(avvisi, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestDecifra::roundTripOfTheItalianText() {
+    // The Italian test text translated by "TRADUCI", copied from the balloon, pasted into
+    // the empty box and decoded gives back every word, but for the dictionary's listed
+    // exceptions.
+    QFile file(QStringLiteral(ZIRBOLESE_TESTO_ITALIANO));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(file.readAll());
+    QFile elenco(QStringLiteral(ZIRBOLESE_ECCEZIONI));
+    QVERIFY(elenco.open(QIODevice::ReadOnly));
+    QSet<QString> eccezioni;
+    for (const QString& riga : QString::fromUtf8(elenco.readAll()).split(u'\n')) {
+        const QStringList coppia = riga.section(u'#', 0, 0).split(u' ', Qt::SkipEmptyParts);
+        if (coppia.size() == 2)
+            eccezioni.insert(coppia[0] + u' ' + coppia[1]);
+    }
+    QVERIFY(!eccezioni.isEmpty());
+
+    QGuiApplication::clipboard()->setText(testo);
+    QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+    clic(*form, "cmdTraduci");
+    auto* const ris = controllo<QPlainTextEdit>(*form, "txtRis");
+    ris->setFocus();
+    QTest::keyClick(ris, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ris, Qt::Key_C, Qt::ControlModifier);
+    const QString tradotto = QGuiApplication::clipboard()->text();
+    QVERIFY(tradotto.size() > testo.size());
+
+    clic(*form, "Command1");
+    area()->setFocus();
+    QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(area(), Qt::Key_D, Qt::ControlModifier);
+    const QString decifrato = ris->toPlainText();
+
+    // Everything but the letters comes back exactly; so does each word, or it is listed.
+    QCOMPARE(QString(decifrato).remove(QRegularExpression(u"[A-Za-z]"_s)),
+             QString(u' ' + testo + u' ').remove(QRegularExpression(u"[A-Za-z]"_s)).remove(u'\r'));
+    const QStringList originali = parole(testo);
+    const QStringList tornate = parole(decifrato);
+    QCOMPARE(tornate.size(), originali.size());
+    int diverse = 0;
+    for (qsizetype i = 0; i < originali.size(); ++i) {
+        if (originali[i] == tornate[i])
+            continue;
+        ++diverse;
+        QVERIFY2(eccezioni.contains(originali[i] + u' ' + tornate[i]),
+                 qPrintable(u"%1 came back as %2"_s.arg(originali[i], tornate[i])));
+    }
+    QVERIFY(diverse > 0); // the text holds words that the dictionary cannot decide
+    qInfo("round trip: %lld words, %d come back as listed exceptions",
+          static_cast<long long>(originali.size()), diverse);
+}
+
+QTEST_MAIN(TestDecifra)
+#include "tst_decifra.moc"
