@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
 
@@ -32,12 +33,24 @@ bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Us
         segnala(erroreApertura(file, errno));
         return false;
     }
+    // Else it would never end: each piece read comes back to be read again.
+    if (uscita.riletta(ingresso.fd)) {
+        segnala(ingressoUscita(file));
+        return false;
+    }
     bool riuscito = true;
     for (;;) {
         const ssize_t letti = ::read(ingresso.fd, buffer.data(), buffer.size());
         if (letti < 0) {
             if (errno == EINTR)
                 continue;
+            // Standard input made non-blocking (on a terminal, the flag is shared with the
+            // output): wait for the writer instead of failing.
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd attesa{ingresso.fd, POLLIN, 0};
+                if (::poll(&attesa, 1, -1) > 0 || errno == EINTR)
+                    continue;
+            }
             segnala(erroreLettura(file, errno));
             riuscito = false;
             break;

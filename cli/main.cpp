@@ -13,7 +13,9 @@
 #include <csignal>
 #include <memory>
 #include <new>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -21,35 +23,50 @@ namespace {
 // enough to stay in cache.
 constexpr std::size_t dimensioneLettura = 64 * 1024;
 
-int esegui(const cli::Opzioni& opzioni, cli::Uscita& uscita) {
-    if (opzioni.aiuto || opzioni.versione) {
-        uscita.append(opzioni.aiuto ? cli::testoAiuto() : cli::testoVersione());
-        uscita.svuota();
-        return 0;
-    }
-    // Loaded at the first word with two origins: decoding text without one costs no loading.
-    zirbolese::DizionarioItaliano dizionario(
-        {[](const std::string& file) { cli::segnala(cli::dizionarioNonRegolare(file)); },
-         [] { cli::segnala(cli::avvisoSenzaDizionario()); }});
-    std::unique_ptr<cli::Filtro> filtro;
+std::unique_ptr<cli::Filtro> nuovoFiltro(const cli::Opzioni& opzioni,
+                                         zirbolese::Dizionario& dizionario) {
     if (opzioni.decodifica)
-        filtro = std::make_unique<cli::Decodificatore>(dizionario);
-    else
-        filtro = std::make_unique<cli::Codificatore>();
+        return std::make_unique<cli::Decodificatore>(dizionario);
+    return std::make_unique<cli::Codificatore>();
+}
 
-    const std::unique_ptr<char[]> buffer(new char[dimensioneLettura]);
-    const std::span<char> lettura(buffer.get(), dimensioneLettura);
+// Translates the inputs; returns the exit status. Write errors other than a closed pipe are
+// thrown, as by Uscita.
+int esegui(const cli::Opzioni& opzioni, cli::Uscita& uscita) {
     int stato = 0;
-    if (opzioni.file.empty()) {
-        if (!cli::leggiFile("-", lettura, *filtro, uscita))
-            stato = 1;
+    try {
+        if (opzioni.aiuto || opzioni.versione) {
+            uscita.append(opzioni.aiuto ? cli::testoAiuto() : cli::testoVersione());
+            uscita.svuota();
+            return 0;
+        }
+        // Loaded at the first word with two origins: decoding text without one costs no loading.
+        zirbolese::DizionarioItaliano dizionario(
+            {[](const std::string& file) { cli::segnala(cli::dizionarioNonRegolare(file)); },
+             [] { cli::segnala(cli::avvisoSenzaDizionario()); }});
+        std::unique_ptr<cli::Filtro> filtro = nuovoFiltro(opzioni, dizionario);
+
+        const std::unique_ptr<char[]> buffer(new char[dimensioneLettura]);
+        const std::span<char> lettura(buffer.get(), dimensioneLettura);
+        static const std::vector<std::string> soloStandard{"-"};
+        for (const std::string& file : opzioni.file.empty() ? soloStandard : opzioni.file) {
+            // A file that cannot be read is reported, and the others are still translated.
+            try {
+                if (!cli::leggiFile(file, lettura, *filtro, uscita))
+                    stato = 1;
+            } catch (const cli::ErroreTemporaneo& e) {
+                // A word that could be held nowhere: the rest of this file is lost, but what was
+                // translated before it still goes out, and so do the files after it, from a
+                // filter with no word open.
+                cli::segnala(cli::erroreTemporaneo(file, e.errore));
+                stato = 1;
+                filtro = nuovoFiltro(opzioni, dizionario);
+            }
+        }
+        uscita.svuota();
+    } catch (const cli::PipeChiusa&) {
+        // The reader has gone: a quiet end, with the status that the program had so far.
     }
-    for (const std::string& file : opzioni.file) {
-        // A file that cannot be read is reported, and the others are still translated.
-        if (!cli::leggiFile(file, lettura, *filtro, uscita))
-            stato = 1;
-    }
-    uscita.svuota();
     return stato;
 }
 
@@ -69,12 +86,8 @@ int main(int argc, char** argv) {
     try {
         cli::Uscita uscita(STDOUT_FILENO);
         return esegui(argomenti.opzioni, uscita);
-    } catch (const cli::PipeChiusa&) {
-        return 0;
     } catch (const cli::ErroreScrittura& e) {
         cli::segnala(cli::erroreScrittura(e.errore));
-    } catch (const cli::ErroreTemporaneo& e) {
-        cli::segnala(cli::erroreTemporaneo(e.errore));
     } catch (const std::bad_alloc&) {
         // Only under a tight limit: what the program needs is fixed, the dictionary the most.
         cli::segnala(cli::descriviErrore(ENOMEM));

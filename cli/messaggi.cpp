@@ -1,5 +1,7 @@
 #include "messaggi.h"
 
+#include "scrittura.h"
+
 #include <zirbolese/decifratore.h>
 #include <zirbolese/dizionario.h>
 
@@ -98,9 +100,13 @@ elencate nella variabile DICPATH, separate da ":", se è impostata; altrimenti i
 Senza dizionario la decodifica funziona lo stesso, e lo dice una volta sullo
 standard error alla prima parola ambigua.
 
+Un FILE che è anche il file su cui si scrive l'uscita (come in
+"zirbolese-cli f >> f") non si legge: crescerebbe senza fine.
+
 Stato d'uscita: 0 se tutto va bene; 1 se un file non si può leggere o l'uscita
 non si può scrivere; 2 per un uso sbagliato del comando. Se chi legge l'uscita
-chiude la pipe, il programma finisce in silenzio, con stato 0.
+chiude la pipe, il programma finisce in silenzio, con lo stato che aveva fino a
+quel momento.
 )";
 }
 
@@ -207,13 +213,22 @@ std::string erroreLettura(std::string_view file, int errore) {
     return "errore di lettura " + dove + ": " + descriviErrore(errore);
 }
 
+std::string ingressoUscita(std::string_view file) {
+    return "impossibile leggere " + nomeIngresso(file) + ": è anche il file di uscita";
+}
+
 std::string erroreScrittura(int errore) {
     return "errore di scrittura sullo standard output: " + descriviErrore(errore);
 }
 
-std::string erroreTemporaneo(int errore) {
-    return "impossibile usare un file temporaneo per una parola molto lunga: " +
-           descriviErrore(errore);
+std::string erroreTemporaneo(std::string_view file, int errore) {
+    const std::string di = file == "-" ? "dello standard input" : "di " + nomeIngresso(file);
+    return "decodifica " + di + " interrotta a una parola molto lunga: " + descriviErrore(errore);
+}
+
+std::string avvisoParoleInMemoria(std::string_view cartella, int errore) {
+    return "impossibile usare un file temporaneo in " + citazione(cartella) + ": " +
+           descriviErrore(errore) + "; le parole molto lunghe restano in memoria";
 }
 
 std::string avvisoSenzaDizionario() {
@@ -231,15 +246,7 @@ void segnala(std::string_view messaggio) {
     riga += messaggio;
     riga += '\n';
     // Standard error is the last resort: if it cannot be written either, there is no one to tell.
-    std::string_view resto = riga;
-    while (!resto.empty()) {
-        const ssize_t n = ::write(STDERR_FILENO, resto.data(), resto.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        resto.remove_prefix(static_cast<std::size_t>(n));
-    }
+    scriviTutto(STDERR_FILENO, riga.data(), riga.size());
 }
 
 } // namespace cli

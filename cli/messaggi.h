@@ -30,8 +30,12 @@ std::string erroreUso(ErroreUso errore, std::string_view colpevole);
 
 std::string erroreApertura(std::string_view file, int errore);
 std::string erroreLettura(std::string_view file, int errore);
+// An input that is the file the output goes to: reading it would feed on its own output.
+std::string ingressoUscita(std::string_view file);
 std::string erroreScrittura(int errore);
-std::string erroreTemporaneo(int errore);
+// A file whose decoding stopped at a long word that could not be held.
+std::string erroreTemporaneo(std::string_view file, int errore);
+std::string avvisoParoleInMemoria(std::string_view cartella, int errore);
 std::string avvisoSenzaDizionario();
 std::string dizionarioNonRegolare(std::string_view file);
 

@@ -1,7 +1,10 @@
 #include "uscita.h"
 
+#include "scrittura.h"
+
 #include <cerrno>
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace cli {
 
@@ -14,21 +17,25 @@ void Uscita::svuota() {
     usati = 0;
 }
 
+bool Uscita::riletta(int ingresso) {
+    struct stat letto {
+    }, scritto{};
+    if (::fstat(ingresso, &letto) != 0 || ::fstat(fd, &scritto) != 0 || !S_ISREG(scritto.st_mode) ||
+        letto.st_dev != scritto.st_dev || letto.st_ino != scritto.st_ino)
+        return false;
+    svuota();
+    if (::fstat(fd, &scritto) != 0)
+        return false;
+    const int stato = ::fcntl(fd, F_GETFL);
+    return scritto.st_size > 0 || (stato >= 0 && (stato & O_APPEND) != 0);
+}
+
 void Uscita::scriviTutto(const char* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t scritti = ::write(fd, p, n);
-        if (scritti < 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno == EPIPE)
-                throw PipeChiusa{};
-            throw ErroreScrittura{errno};
-        }
-        if (scritti == 0) // a device that accepts nothing and says no more
-            throw ErroreScrittura{EIO};
-        p += scritti;
-        n -= static_cast<std::size_t>(scritti);
-    }
+    const int errore = cli::scriviTutto(fd, p, n);
+    if (errore == EPIPE)
+        throw PipeChiusa{};
+    if (errore != 0)
+        throw ErroreScrittura{errore};
 }
 
 } // namespace cli

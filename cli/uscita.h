@@ -45,6 +45,12 @@ public:
     // Writes out everything buffered so far.
     void svuota();
 
+    // True when reading `ingresso` would read back what is written: it is the very regular file
+    // that the output goes to, and that file is not empty or is appended to, as after
+    // "zirbolese-cli f >> f". What is buffered is written out first, since it belongs to the
+    // file already.
+    bool riletta(int ingresso);
+
 private:
     void scriviTutto(const char* p, std::size_t n);
 

@@ -190,6 +190,33 @@ flusso() {
         cmp -s "$tmp/out" "$tmp/enorme" || fallito "parola di 40 MB: non torna uguale"
     fi
 
+    # No temporary file can be made: long words stay in memory, said once for the whole run,
+    # and nothing is lost.
+    lettere 200000 x > "$tmp/corpo"
+    { printf 'omaRa '; cat "$tmp/corpo"; printf 'ba\n'; } > "$tmp/lunga"
+    { printf 'Roma b'; cat "$tmp/corpo"; printf '\n'; } > "$tmp/chiaro"
+    cat "$tmp/chiaro" "$tmp/chiaro" > "$tmp/atteso"
+    TMPDIR=$tmp/manca "$cli" -d "$tmp/lunga" "$tmp/lunga" > "$tmp/out" 2> "$tmp/err"
+    stato=$?
+    [ "$stato" -eq 0 ] && cmp -s "$tmp/out" "$tmp/atteso" && [ "$(wc -l < "$tmp/err")" -eq 1 ] &&
+        grep -qF "file temporaneo in «$tmp/manca»: file o cartella inesistente; le parole molto lunghe restano in memoria" "$tmp/err" ||
+        fallito "senza file temporaneo: stato $stato, $(wc -c < "$tmp/out") byte, $(cat "$tmp/err")"
+
+    # A word that fits neither a file nor memory: what was decoded before it is written, the
+    # failure is reported for its file, the next file is still decoded, status 1.
+    if [ -z "${ZIRBOLESE_SENZA_LIMITE_MEMORIA:-}" ]; then
+        for n in $(seq 3000); do printf 'omaRa iaoca\n'; done > "$tmp/prima"
+        { cat "$tmp/prima"; lettere 40000000 x; printf 'ba fine\n'; } > "$tmp/enorme"
+        printf 'omaRa\n' > "$tmp/dopo"
+        (ulimit -v 12000 && TMPDIR=$tmp/manca "$cli" -d "$tmp/enorme" "$tmp/dopo") \
+            > "$tmp/out" 2> "$tmp/err"
+        stato=$?
+        { "$cli" -d "$tmp/prima"; printf 'Roma\n'; } > "$tmp/atteso"
+        [ "$stato" -eq 1 ] && cmp -s "$tmp/out" "$tmp/atteso" &&
+            grep -qF "decodifica di «$tmp/enorme» interrotta a una parola molto lunga: memoria esaurita" "$tmp/err" ||
+            fallito "parola che non sta da nessuna parte: stato $stato, $(wc -c < "$tmp/out") byte, $(cat "$tmp/err")"
+    fi
+
     # Input that comes in pieces, as from a pipe: words join across them.
     { printf 'stra'; sleep 0.2; printf 'da ami'; sleep 0.2; printf 'co'; } | "$cli" > "$tmp/out"
     [ "$(cat "$tmp/out")" = "tradasa amicosta" ] || fallito "pezzi da una pipe: $(cat "$tmp/out")"
@@ -293,6 +320,65 @@ EOF_
         [ "$(cat "$tmp/stato")" -eq 0 ] && [ ! -s "$tmp/err" ] ||
             fallito "pipe chiusa ($segnale): stato $(cat "$tmp/stato"), $(cat "$tmp/err")"
     done
+    # ... but with the status it had so far: a file that could not be read still counts.
+    "$cli" "$tmp/manca" "$tmp/grande" 2> "$tmp/err" | head -c 10 > /dev/null
+    stato=${PIPESTATUS[0]}
+    [ "$stato" -eq 1 ] && grep -qF "«$tmp/manca»" "$tmp/err" ||
+        fallito "pipe chiusa dopo un errore: stato $stato, $(cat "$tmp/err")"
+
+    # An input that is the output file, when that is not empty or is appended to: refused by
+    # name, the other files still done, status 1; never a file that grows for ever (the size
+    # limit stops a regression at 50 MB).
+    while IFS='|' read -r nome prima comando atteso; do
+        printf '%b' "$prima" > "$tmp/f"
+        printf 'Roma\n' > "$tmp/buono"
+        (ulimit -f 50000 && cd "$tmp" && eval "timeout 10 \"\$cli\" $comando") 2> "$tmp/err"
+        stato=$?
+        [ "$stato" -eq 1 ] && grep -qF ": è anche il file di uscita" "$tmp/err" &&
+            [ "$(wc -l < "$tmp/err")" -eq 1 ] && [ "$(cat "$tmp/f")" = "$(printf '%b' "$atteso")" ] ||
+            fallito "$nome: stato $stato, $(stat -c %s "$tmp/f") byte, $(cat "$tmp/err")"
+    done <<'EOF_'
+in coda a se stesso|ciao\n|buono f >> f|ciao\nomaRa
+standard input in coda a se stesso|ciao\n|- buono < f >> f|ciao\nomaRa
+dopo un file già scritto|ciao\n|buono f > f|omaRa
+sopra se stesso|ciao\n|f 1<> f|ciao
+vuoto in coda a se stesso||f >> f|
+EOF_
+    # Another file, or the output file emptied by the shell: read as usual.
+    printf 'ciao\n' > "$tmp/f"
+    (cd "$tmp" && "$cli" f > g && "$cli" f > f) 2> "$tmp/err" && [ "$(cat "$tmp/g")" = iaoca ] &&
+        [ ! -s "$tmp/f" ] || fallito "un file diverso dall'uscita: $(cat "$tmp/err")"
+
+    # A non-blocking output, or input, is waited on, not an error: all is written, status 0.
+    python3 - "$cli" "$tmp/grande" <<'EOF_' || fallito "uscita non bloccante"
+import fcntl, os, subprocess, sys, time
+r, w = os.pipe()
+fcntl.fcntl(w, fcntl.F_SETFL, fcntl.fcntl(w, fcntl.F_GETFL) | os.O_NONBLOCK)
+programma = subprocess.Popen(sys.argv[1:], stdout=w, stderr=subprocess.PIPE)
+os.close(w)
+time.sleep(0.3)  # the pipe fills up, and stays full a while
+letti = 0
+while pezzo := os.read(r, 65536):
+    letti += len(pezzo)
+errore = programma.stderr.read()
+stato = programma.wait()
+if (letti, stato, errore) != (os.path.getsize(sys.argv[2]) + len("sta"), 0, b""):
+    sys.exit(f"{letti} byte, stato {stato}, {errore!r}")
+EOF_
+    python3 - "$cli" <<'EOF_' || fallito "ingresso non bloccante"
+import fcntl, os, subprocess, sys, time
+r, w = os.pipe()
+fcntl.fcntl(r, fcntl.F_SETFL, fcntl.fcntl(r, fcntl.F_GETFL) | os.O_NONBLOCK)
+programma = subprocess.Popen(sys.argv[1:], stdin=r, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+os.close(r)
+os.write(w, b"stra")
+time.sleep(0.3)  # nothing to read meanwhile
+os.write(w, b"da\n")
+os.close(w)
+risultato = programma.communicate()
+if (risultato, programma.returncode) != ((b"tradasa\n", b""), 0):
+    sys.exit(f"{risultato!r}, stato {programma.returncode}")
+EOF_
 }
 
 andata_ritorno() {
