@@ -85,6 +85,7 @@ private slots:
     void resultCanBeCopied();
     void pasteWithoutText();
     void italianContextMenu();
+    void contextMenuColours();
 
 private:
     std::unique_ptr<Form1> form;
@@ -575,6 +576,22 @@ void TestFinestra::italianContextMenu() {
         QVERIFY2(voci.contains(u"Seleziona tutto"_s), qPrintable(voci.join(u'|')));
         if (qstrcmp(nome, "txtArea") == 0)
             QVERIFY2(voci.contains(u"Incolla"_s), qPrintable(voci.join(u'|')));
+    }
+}
+
+void TestFinestra::contextMenuColours() {
+    // What Qt opens by itself takes the program's scheme too, not the desktop's. With text in
+    // both boxes, "Seleziona tutto" is enabled, in black.
+    QTest::keyClicks(controllo(*form, "txtArea"), u"ciao"_s);
+    clic(*form, "cmdTraduci");
+    for (const char* nome : {"txtArea", "txtRis"}) {
+        const std::unique_ptr<QMenu> menu(
+            controllo<QPlainTextEdit>(*form, nome)->createStandardContextMenu());
+        menu->ensurePolished();
+        menu->adjustSize();
+        const QImage immagine = menu->grab().toImage();
+        QVERIFY2(pixel(immagine, menu->width() - 4, menu->height() / 2).lightness() > 200, nome);
+        QCOMPARE(piuScuro(immagine, menu->rect()), nero);
     }
 }
 
