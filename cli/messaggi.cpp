@@ -113,7 +113,10 @@ quel momento.
 std::string testoVersione() {
     std::string testo(nomeProgramma);
     testo += " (Zirbolese) " ZIRBOLESE_VERSIONE "\n";
-    testo += R"(Copyright (C) 2026 Velmira Orvandi e Galvino Sarpolenti
+    // The year of the copyright is the release's: the date is YYYY-MM-DD.
+    testo += "Copyright (C) ";
+    testo += std::string_view(ZIRBOLESE_DATA_RILASCIO).substr(0, 4);
+    testo += R"( Velmira Orvandi e Galvino Sarpolenti
 Licenza GPLv3+: GNU GPL versione 3 o successiva <https://gnu.org/licenses/gpl.html>.
 Questo è software libero: lo si può modificare e ridistribuire.
 Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
