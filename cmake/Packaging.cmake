@@ -95,7 +95,8 @@ set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Qt's Wayland plugin, so that the window runs natively on a Wayland desktop rather than
 # through XWayland; the faces it is drawn with (Courier and Verdana resolve to these).
 set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_WINDOW_PACKAGE_SUGGESTS "zirbolese-cli")
+# The command-line tool, and the Italian dictionary that decoding settles ambiguous words with.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_SUGGESTS "zirbolese-cli, hunspell-it")
 
 set(CPACK_DEBIAN_CLI_PACKAGE_SECTION text)
 # The Italian dictionary that zirbolese-cli --decode settles ambiguous words with.
