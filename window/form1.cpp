@@ -7,6 +7,7 @@
 #include "dialoghi.h"
 #include "etichettasito.h"
 #include "forme.h"
+#include "guardia.h"
 #include "icone.h"
 #include "pulsante.h"
 #include "tavolozza.h"
@@ -28,10 +29,6 @@
 #include <string_view>
 
 namespace {
-
-// A line counts as full after this many key presses; the sentence may have this many lines.
-constexpr int tastiPerRiga = 46;
-constexpr int righeConsentite = 6;
 
 template <typename W> W* colloca(W* controllo, const char* nome, const QRect& rettangolo) {
     controllo->setObjectName(QLatin1String(nome));
@@ -281,13 +278,13 @@ void Form1::Command3_Click() {
 
 void Form1::txtArea_KeyPress(int codice) {
     ++caratteri;
-    if (caratteri == tastiPerRiga) {
+    if (caratteri == guardia::tastiPerRiga) {
         caratteri = 0;
         aggiungiRiga();
     }
     if (codice == codicetasto::invio)
         aggiungiRiga();
-    if (righe > righeConsentite)
+    if (righe > guardia::righeConsentite)
         dialoghi::avvisa(this, testi::avvisoTroppoLunga, testi::titoloAvviso);
 }
 

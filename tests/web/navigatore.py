@@ -1,0 +1,70 @@
+"""Debian's headless Chromium through chromedriver, and a local server for the page.
+
+Chromium is kept off every outside address: its background services are off and every host
+name but 127.0.0.1 resolves to nothing, so a link is checked by the address of the tab it
+opens, never by loading the site.
+"""
+
+import functools
+import http.server
+import os
+import shutil
+import socketserver
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
+CHROMEDRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+
+
+class _Gestore(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+                      ".js": "text/javascript", ".woff2": "font/woff2"}
+
+    def log_message(self, *argomenti):
+        pass
+
+
+class Server:
+    """Serves a folder on 127.0.0.1, on a free port, until fermato."""
+
+    def __init__(self, cartella):
+        gestore = functools.partial(_Gestore, directory=str(cartella))
+        socketserver.TCPServer.allow_reuse_address = True
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), gestore)
+        self.indirizzo = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.filo = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.filo.start()
+
+    def ferma(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def apri(larghezza=800, altezza=600, profilo=None):
+    opzioni = webdriver.ChromeOptions()
+    opzioni.binary_location = CHROMIUM
+    for a in ("--headless=new", "--disable-background-networking", "--disable-component-update",
+              "--no-first-run", "--no-default-browser-check", "--disable-sync",
+              "--disable-features=Translate,MediaRouter,OptimizationHints",
+              "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+              "--force-device-scale-factor=1", "--hide-scrollbars", "--mute-audio",
+              f"--window-size={larghezza},{altezza}"):
+        opzioni.add_argument(a)
+    if profilo:
+        opzioni.add_argument(f"--user-data-dir={profilo}")
+    # Chromium's sandbox refuses to start as root: only then is it turned off.
+    if os.geteuid() == 0:
+        opzioni.add_argument("--no-sandbox")
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=opzioni)
+    vista(driver, larghezza, altezza)
+    return driver
+
+
+def vista(driver, larghezza, altezza):
+    """The page's viewport exactly this size in CSS pixels, at one device pixel each."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": larghezza, "height": altezza, "deviceScaleFactor": 1, "mobile": False})

@@ -1,0 +1,221 @@
+// The window's behaviour on the page: the four buttons, the input length guard and its
+// warning, the site link's colours, Ctrl+D decoding and the scaling of the client area. The
+// rules of Zirbolese are the engine's, in zirbolese.wasm; this file only moves texts in and
+// out of it.
+'use strict';
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const dati = JSON.parse($('dati').textContent);
+  const Form1 = $('Form1');
+  const txtArea = $('txtArea');
+  const txtRis = $('txtRis');
+  const cmdTraduci = $('cmdTraduci');
+  const Command1 = $('Command1');
+  const Command2 = $('Command2');
+  const Command3 = $('Command3');
+  const List1 = $('List1');
+  const Lblsito = $('Lblsito');
+  const Shape1 = $('Shape1');
+  const Line1 = $('Line1');
+  const avviso = $('avviso');
+
+  // The engine, loaded once; every call waits for it, so nothing is lost while it loads.
+  const motore = creaZirbolese({locateFile: (nome) => nome});
+  const utf16 = new TextDecoder('utf-16le');
+
+  // Hands a text to one of the engine's functions and gives back its answer.
+  function chiama(m, funzione, testo) {
+    const n = testo.length;
+    const p = m._zirbolese_spazio(n) >>> 1;
+    const memoria = m.HEAPU16;
+    for (let i = 0; i < n; i++) memoria[p + i] = testo.charCodeAt(i);
+    const lunghezza = funzione(n);
+    const r = m._zirbolese_risultato() >>> 1;
+    return utf16.decode(m.HEAPU16.subarray(r, r + lunghezza));
+  }
+
+  // The balloon's outline and tail are drawings, which have no `hidden` property of their own.
+  function mostraFumetto(mostra) {
+    Shape1.toggleAttribute('hidden', !mostra);
+    Line1.toggleAttribute('hidden', !mostra);
+  }
+
+  // "TRADUCI", and Ctrl+D: the balloon opens, then the result box gets the engine's text.
+  async function riempiFumetto(funzione) {
+    txtRis.value = '';
+    mostraFumetto(true);
+    const testo = txtArea.value;
+    const m = await motore;
+    txtRis.value = chiama(m, m[funzione], testo);
+    txtRis.dispatchEvent(new Event('zirbolese-fumetto'));
+  }
+
+  cmdTraduci.addEventListener('click', () => riempiFumetto('_zirbolese_traduci'));
+
+  // "AGGIORNA": both boxes empty, the balloon hidden, the counters back to zero.
+  Command1.addEventListener('click', () => {
+    txtArea.value = '';
+    txtRis.value = '';
+    mostraFumetto(false);
+    caratteri = 0;
+    righe = 0;
+  });
+
+  // "AIUTO" / "GIOCA": the caption names what the next click does.
+  Command3.addEventListener('click', () => {
+    const mostra = List1.hidden;
+    List1.hidden = !mostra;
+    const voce = mostra ? dati.gioca : dati.aiuto;
+    Command3.textContent = voce.testo;
+    Command3.setAttribute('aria-label', voce.nome);
+    Command3.setAttribute('aria-description', voce.descrizione);
+  });
+
+  // "FINE": the page closes where the browser lets it; otherwise nothing of the game is left
+  // to react, until a reload starts it again.
+  Command2.addEventListener('click', () => {
+    window.close();
+    document.body.replaceChildren();
+    document.body.className = 'finito';
+  });
+
+  // The help list: one row selected at a time, by click or by the arrow keys.
+  const righeAiuto = [...List1.children];
+  function seleziona(i) {
+    righeAiuto.forEach((r, k) => r.setAttribute('aria-selected', String(k === i)));
+    List1.setAttribute('aria-activedescendant', righeAiuto[i].id);
+    righeAiuto[i].scrollIntoView({block: 'nearest'});
+  }
+  List1.addEventListener('mousedown', (e) => {
+    const i = righeAiuto.indexOf(e.target);
+    if (i >= 0) seleziona(i);
+  });
+  List1.addEventListener('keydown', (e) => {
+    const attuale = righeAiuto.findIndex((r) => r.getAttribute('aria-selected') === 'true');
+    const passi = {ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10,
+      Home: -righeAiuto.length, End: righeAiuto.length};
+    if (!(e.key in passi)) return;
+    e.preventDefault();
+    seleziona(Math.max(0, Math.min(righeAiuto.length - 1, attuale + passi[e.key])));
+  });
+
+  // The input length guard counts key strokes as the window does: each stroke that yields a
+  // character code, Enter, Backspace, Esc and Ctrl with a letter included, arrows, Delete and
+  // Tab not; a paste by Ctrl+V is one stroke. The key always takes effect in the box, and the
+  // warning comes right after it.
+  const g = dati.guardia;
+  let caratteri = 0;
+  let righe = 0;
+  let avvisoDovuto = false;
+  let daContare = false; // a stroke that the keyboard did not name, counted by its input
+
+  function codiceTasto(e) {
+    switch (e.key) {
+      case 'Enter': return g.invio;
+      case 'Backspace': return g.cancellaIndietro;
+      case 'Escape': return g.esc;
+      case 'Tab': return null;
+    }
+    // Ctrl+Alt is AltGr on some keyboards, and types a printable character.
+    if (e.ctrlKey && !e.altKey && /^[a-z]$/i.test(e.key)) {
+      return e.key.toUpperCase().charCodeAt(0) - 64;
+    }
+    const caratteri = [...e.key];
+    if (caratteri.length !== 1) return null; // a named key: arrows, Delete, Shift...
+    const c = caratteri[0].codePointAt(0);
+    return c < 0x20 || c === 0x7f ? null : c;
+  }
+
+  function conta(codice) {
+    if (++caratteri === g.tastiPerRiga) {
+      caratteri = 0;
+      aggiungiRiga();
+    }
+    if (codice === g.invio) aggiungiRiga();
+    if (righe > g.righeConsentite) avvisoDovuto = true;
+  }
+
+  function aggiungiRiga() {
+    if (righe < 32767) righe++; // past the largest count the warning simply goes on
+  }
+
+  txtArea.addEventListener('keydown', (e) => {
+    if (e.isComposing) return;
+    if (e.key === 'Unidentified' || e.key === 'Process') {
+      daContare = true;
+      return;
+    }
+    const codice = codiceTasto(e);
+    if (codice === null) return;
+    conta(codice);
+    if (codice === 4) { // Ctrl+D: decoding, in place of the browser's bookmark
+      e.preventDefault();
+      riempiFumetto('_zirbolese_decifra').then(mostraAvvisoDovuto);
+    }
+  });
+  // Characters from an input method or a dead key arrive as a composition.
+  txtArea.addEventListener('compositionend', (e) => {
+    for (const c of e.data || '') conta(c.codePointAt(0));
+    mostraAvvisoDovuto();
+  });
+  txtArea.addEventListener('input', (e) => {
+    if (daContare) {
+      daContare = false;
+      if (e.inputType === 'insertLineBreak') conta(g.invio);
+      else if (e.inputType === 'deleteContentBackward') conta(g.cancellaIndietro);
+      else for (const c of e.data || '') conta(c.codePointAt(0));
+    }
+    mostraAvvisoDovuto();
+  });
+  // Keys that change no text (Esc, Ctrl+A...) bring the warning when they are let go.
+  document.addEventListener('keyup', mostraAvvisoDovuto);
+
+  function mostraAvvisoDovuto() {
+    if (!avvisoDovuto || avviso.open) return;
+    avvisoDovuto = false;
+    avvisa();
+  }
+
+  // The only message box: modal, one OK, closed by OK, Enter or Esc.
+  function avvisa() {
+    avviso.showModal();
+    $('avviso-ok').focus();
+  }
+  avviso.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' || e.key === 'Escape') {
+      e.preventDefault();
+      avviso.close();
+    }
+  });
+  $('avviso-ok').addEventListener('click', () => avviso.close());
+  avviso.addEventListener('close', () => txtArea.focus());
+
+  // The site link: red and bold under the pointer, blue and regular over the bare window,
+  // as it was over the other controls. The click opens the address in a new tab by itself.
+  function coloraSito(colore, grassetto) {
+    Lblsito.style.color = colore;
+    Lblsito.style.fontWeight = grassetto ? '700' : '400';
+  }
+  Lblsito.addEventListener('mousemove', () => coloraSito(dati.sitoSotto, true));
+  Form1.addEventListener('mousemove', (e) => {
+    if (e.target === Form1) coloraSito(dati.sitoFuori, false);
+  });
+
+  // The client area keeps its size, scaled as a whole to fit a smaller screen, and centred.
+  const larghezza = Form1.offsetWidth;
+  const altezza = Form1.offsetHeight;
+  function adatta() {
+    const scala = Math.min(1, window.innerWidth / larghezza, window.innerHeight / altezza);
+    Form1.style.transform = scala < 1 ? `scale(${scala})` : '';
+    Form1.style.marginTop = `${Math.max(0, (window.innerHeight - altezza * scala) / 2)}px`;
+  }
+  window.addEventListener('resize', adatta);
+  adatta();
+
+  txtArea.focus();
+
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+})();

@@ -1,0 +1,175 @@
+// zirbolese-disposizione FILE: writes the window as the web page draws it, as JSON: every
+// control of a real Form1 with its place, size, texts, colours, font, accessible name and
+// description, whether it is shown at start, the stacking and the focus order. The page is
+// made from this at build time, so that the window's tables are the only statement of its
+// look. Run on the offscreen platform.
+#include "applicazione.h"
+#include "aspetto.h"
+#include "codicetasto.h"
+#include "form1.h"
+#include "guardia.h"
+#include "testi.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+QString colore(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
+
+QString colore(QRgb c) {
+    return colore(QColor(c));
+}
+
+QJsonObject font(const QWidget* w) {
+    const QFont f = w->font();
+    return {{QStringLiteral("famiglia"), QFontInfo(f).family()},
+            {QStringLiteral("richiesta"), f.family()},
+            {QStringLiteral("punti"), f.pointSizeF()},
+            {QStringLiteral("grassetto"), f.bold()}};
+}
+
+QString allineamento(Qt::Alignment a) {
+    if (a & Qt::AlignRight)
+        return QStringLiteral("right");
+    if (a & Qt::AlignHCenter)
+        return QStringLiteral("center");
+    return QStringLiteral("left");
+}
+
+QJsonObject descrivi(const QWidget* w) {
+    const QRect r = w->geometry();
+    const QPalette p = w->palette();
+    QJsonObject c{{QStringLiteral("nome"), w->objectName()},
+                  {QStringLiteral("x"), r.x()},
+                  {QStringLiteral("y"), r.y()},
+                  {QStringLiteral("larghezza"), r.width()},
+                  {QStringLiteral("altezza"), r.height()},
+                  {QStringLiteral("visibile"), !w->isHidden()},
+                  {QStringLiteral("nomeAccessibile"), w->accessibleName()},
+                  {QStringLiteral("descrizione"), w->accessibleDescription()},
+                  {QStringLiteral("font"), font(w)}};
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(w)) {
+        c.insert(QStringLiteral("tipo"), QStringLiteral("box"));
+        c.insert(QStringLiteral("solaLettura"), box->isReadOnly());
+        c.insert(QStringLiteral("bordo"),
+                 box->frameShape() != QFrame::NoFrame ? colore(p.color(QPalette::Mid)) : QString());
+        c.insert(QStringLiteral("colore"), colore(p.color(QPalette::Text)));
+        c.insert(QStringLiteral("sfondo"), colore(p.color(QPalette::Base)));
+        c.insert(QStringLiteral("testo"), box->toPlainText());
+    } else if (const auto* pulsante = qobject_cast<const QPushButton*>(w)) {
+        c.insert(QStringLiteral("tipo"), QStringLiteral("pulsante"));
+        c.insert(QStringLiteral("testo"), pulsante->text());
+        c.insert(QStringLiteral("colore"), colore(p.color(QPalette::ButtonText)));
+        c.insert(QStringLiteral("faccia"), colore(p.color(QPalette::Button)));
+        // The raised edge, from its outside in: light top left, shadow and dark bottom right.
+        c.insert(QStringLiteral("bordo"),
+                 QJsonObject{{QStringLiteral("luce"), colore(p.color(QPalette::Light))},
+                             {QStringLiteral("mezzaLuce"), colore(p.color(QPalette::Midlight))},
+                             {QStringLiteral("scuro"), colore(p.color(QPalette::Dark))},
+                             {QStringLiteral("ombra"), colore(p.color(QPalette::Shadow))}});
+    } else if (const auto* lista = qobject_cast<const QListWidget*>(w)) {
+        c.insert(QStringLiteral("tipo"), QStringLiteral("lista"));
+        QJsonArray righe;
+        for (int i = 0; i < lista->count(); ++i)
+            righe.append(lista->item(i)->text());
+        c.insert(QStringLiteral("righe"), righe);
+        c.insert(QStringLiteral("colore"), colore(p.color(QPalette::Text)));
+        c.insert(QStringLiteral("sfondo"), colore(p.color(QPalette::Base)));
+        c.insert(QStringLiteral("bordo"), colore(p.color(QPalette::Mid)));
+        c.insert(QStringLiteral("selezione"), colore(p.color(QPalette::Highlight)));
+        c.insert(QStringLiteral("coloreSelezione"), colore(p.color(QPalette::HighlightedText)));
+    } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        const bool figura = !label->pixmap().isNull();
+        c.insert(QStringLiteral("tipo"),
+                 figura ? QStringLiteral("figura") : QStringLiteral("etichetta"));
+        c.insert(QStringLiteral("testo"), label->text());
+        c.insert(QStringLiteral("colore"), colore(p.color(QPalette::WindowText)));
+        c.insert(QStringLiteral("allineamento"), allineamento(label->alignment()));
+    } else {
+        // The balloon's outline and its tail: drawn shapes in the window's text colour.
+        c.insert(QStringLiteral("tipo"), QStringLiteral("forma"));
+        c.insert(QStringLiteral("colore"), colore(p.color(QPalette::WindowText)));
+    }
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Uso: zirbolese-disposizione FILE\n");
+        return 2;
+    }
+    applicazione::prepara(app);
+    Form1 form;
+
+    // Children in stacking order, from the bottom: raise() moves a widget to the end.
+    QJsonArray controlli;
+    for (QObject* const o : form.children()) {
+        if (auto* const w = qobject_cast<QWidget*>(o); w && !w->objectName().isEmpty())
+            controlli.append(descrivi(w));
+    }
+
+    QJsonArray fuoco;
+    QWidget* const primo = form.focusWidget() ? form.focusWidget() : form.nextInFocusChain();
+    for (QWidget* w = primo;;) {
+        if (w->parentWidget() == &form && !w->objectName().isEmpty())
+            fuoco.append(w->objectName());
+        w = w->nextInFocusChain();
+        if (w == primo)
+            break;
+    }
+
+    const QLine coda = aspetto::lineaLine1;
+    const QJsonObject finestra{
+        {QStringLiteral("titolo"), form.windowTitle()},
+        {QStringLiteral("larghezza"), aspetto::areaClient.width()},
+        {QStringLiteral("altezza"), aspetto::areaClient.height()},
+        {QStringLiteral("sfondo"), colore(form.palette().color(QPalette::Window))},
+        {QStringLiteral("controlli"), controlli},
+        {QStringLiteral("fuoco"), fuoco},
+        {QStringLiteral("coda"), QJsonArray{coda.x1(), coda.y1(), coda.x2(), coda.y2()}},
+        {QStringLiteral("raggio"), aspetto::raggioShape1},
+        {QStringLiteral("sitoSotto"), colore(aspetto::sitoSotto)},
+        {QStringLiteral("sitoFuori"), colore(aspetto::sitoFuori)},
+        {QStringLiteral("indirizzoSito"), testi::indirizzoSito},
+        {QStringLiteral("aiuto"),
+         QJsonObject{{QStringLiteral("testo"), testi::aiuto},
+                     {QStringLiteral("nome"), testi::nomeAiuto},
+                     {QStringLiteral("descrizione"), testi::descrizioneAiuto}}},
+        {QStringLiteral("gioca"),
+         QJsonObject{{QStringLiteral("testo"), testi::gioca},
+                     {QStringLiteral("nome"), testi::nomeGioca},
+                     {QStringLiteral("descrizione"), testi::descrizioneGioca}}},
+        {QStringLiteral("guardia"),
+         QJsonObject{{QStringLiteral("tastiPerRiga"), guardia::tastiPerRiga},
+                     {QStringLiteral("righeConsentite"), guardia::righeConsentite},
+                     {QStringLiteral("invio"), codicetasto::invio},
+                     {QStringLiteral("cancellaIndietro"), codicetasto::cancellaIndietro},
+                     {QStringLiteral("esc"), codicetasto::esc}}},
+        {QStringLiteral("avviso"), QJsonObject{{QStringLiteral("testo"), testi::avvisoTroppoLunga},
+                                               {QStringLiteral("titolo"), testi::titoloAvviso}}},
+    };
+
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(QJsonDocument(finestra).toJson()) < 0) {
+        std::fprintf(stderr, "zirbolese-disposizione: impossibile scrivere %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+// The engine's entry points for the web page. The page writes the text of a box as UTF-16
+// into the buffer that zirbolese_spazio gives, calls one function, and reads the answer from
+// zirbolese_risultato: a text of 1 Mi characters crosses in one copy each way.
+#include <zirbolese/traduttore.h>
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::u16string ingresso;
+std::u16string risultato;
+
+// A text box of the page separates lines with LF alone; the engine reads every line break as
+// CR LF, as the window hands it its lines, so that both give the same text.
+template <typename Leggi> void perRighe(std::u16string_view testo, Leggi&& leggi) {
+    std::size_t inizio = 0;
+    for (std::size_t fine = testo.find(u'\n'); fine != std::u16string_view::npos;
+         fine = testo.find(u'\n', inizio)) {
+        leggi(testo.substr(inizio, fine - inizio));
+        leggi(std::u16string_view(u"\r\n"));
+        inizio = fine + 1;
+    }
+    leggi(testo.substr(inizio));
+}
+
+} // namespace
+
+extern "C" {
+
+// Room for n UTF-16 units of input, valid until the next call.
+EMSCRIPTEN_KEEPALIVE char16_t* zirbolese_spazio(std::size_t n) {
+    ingresso.resize(n);
+    return ingresso.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char16_t* zirbolese_risultato() {
+    return risultato.data();
+}
+
+// "TRADUCI" on the first n units of the buffer; returns the length of the result.
+EMSCRIPTEN_KEEPALIVE std::size_t zirbolese_traduci(std::size_t n) {
+    const std::u16string_view testo(ingresso.data(), n);
+    risultato.clear();
+    risultato.reserve(zirbolese::spazioStimato(n + n / 8));
+    zirbolese::trovaParoleAPezzi<char16_t>([testo](auto&& leggi) { perRighe(testo, leggi); },
+                                           risultato);
+    return risultato.size();
+}
+
+} // extern "C"
