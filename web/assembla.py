@@ -224,7 +224,7 @@ def main():
         pagina(finestra, (pagina_dir / "index.html").read_text(encoding="utf-8")),
         encoding="utf-8")
     (uscita / "form1.css").write_text(css(finestra, fonts(finestra, uscita)), encoding="utf-8")
-    for nome in ("app.js", "stile.css", "manifest.webmanifest"):
+    for nome in ("app.js", "motore.js", "stile.css", "manifest.webmanifest"):
         shutil.copy(pagina_dir / nome, uscita / nome)
     for nome in ("zirbolese.js", "zirbolese.wasm"):
         shutil.copy(argomenti.wasm / nome, uscita / nome)

@@ -21,19 +21,7 @@
   const avviso = $('avviso');
 
   // The engine, loaded once; every call waits for it, so nothing is lost while it loads.
-  const motore = creaZirbolese({locateFile: (nome) => nome});
-  const utf16 = new TextDecoder('utf-16le');
-
-  // Hands a text to one of the engine's functions and gives back its answer.
-  function chiama(m, funzione, testo) {
-    const n = testo.length;
-    const p = m._zirbolese_spazio(n) >>> 1;
-    const memoria = m.HEAPU16;
-    for (let i = 0; i < n; i++) memoria[p + i] = testo.charCodeAt(i);
-    const lunghezza = funzione(n);
-    const r = m._zirbolese_risultato() >>> 1;
-    return utf16.decode(m.HEAPU16.subarray(r, r + lunghezza));
-  }
+  const motore = creaZirbolese({locateFile: (nome) => nome}).then(creaMotore);
 
   // The balloon's outline and tail are drawings, which have no `hidden` property of their own.
   function mostraFumetto(mostra) {
@@ -42,16 +30,15 @@
   }
 
   // "TRADUCI", and Ctrl+D: the balloon opens, then the result box gets the engine's text.
-  async function riempiFumetto(funzione) {
+  async function riempiFumetto(azione) {
     txtRis.value = '';
     mostraFumetto(true);
     const testo = txtArea.value;
-    const m = await motore;
-    txtRis.value = chiama(m, m[funzione], testo);
+    txtRis.value = (await motore)[azione](testo);
     txtRis.dispatchEvent(new Event('zirbolese-fumetto'));
   }
 
-  cmdTraduci.addEventListener('click', () => riempiFumetto('_zirbolese_traduci'));
+  cmdTraduci.addEventListener('click', () => riempiFumetto('traduci'));
 
   // "AGGIORNA": both boxes empty, the balloon hidden, the counters back to zero.
   Command1.addEventListener('click', () => {
@@ -112,7 +99,7 @@
 
   function codiceTasto(e) {
     switch (e.key) {
-      case 'Enter': return g.invio;
+      case 'Enter': return e.ctrlKey ? g.avanzamentoRiga : g.invio;
       case 'Backspace': return g.cancellaIndietro;
       case 'Escape': return g.esc;
       case 'Tab': return null;
@@ -149,9 +136,14 @@
     const codice = codiceTasto(e);
     if (codice === null) return;
     conta(codice);
+    if (codice === g.avanzamentoRiga && e.key === 'Enter') {
+      // Ctrl+Enter breaks the line as Enter does, as on the program's home desktop.
+      e.preventDefault();
+      document.execCommand('insertText', false, '\n');
+    }
     if (codice === 4) { // Ctrl+D: decoding, in place of the browser's bookmark
       e.preventDefault();
-      riempiFumetto('_zirbolese_decifra').then(mostraAvvisoDovuto);
+      riempiFumetto('decifra').then(mostraAvvisoDovuto);
     }
   });
   // Characters from an input method or a dead key arrive as a composition.

@@ -159,6 +159,7 @@ int main(int argc, char* argv[]) {
          QJsonObject{{QStringLiteral("tastiPerRiga"), guardia::tastiPerRiga},
                      {QStringLiteral("righeConsentite"), guardia::righeConsentite},
                      {QStringLiteral("invio"), codicetasto::invio},
+                     {QStringLiteral("avanzamentoRiga"), codicetasto::avanzamentoRiga},
                      {QStringLiteral("cancellaIndietro"), codicetasto::cancellaIndietro},
                      {QStringLiteral("esc"), codicetasto::esc}}},
         {QStringLiteral("avviso"), QJsonObject{{QStringLiteral("testo"), testi::avvisoTroppoLunga},

@@ -1,0 +1,53 @@
+// The engine as the page runs it: zirbolese.wasm through motore.js, under Node.
+//   node --test prova_modulo.js     with ZIRBOLESE_WEB set to the built page's folder
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {test} = require('node:test');
+
+const cartella = path.resolve(process.env.ZIRBOLESE_WEB);
+const {creaMotore} = require(path.join(cartella, 'motore.js'));
+const creaZirbolese = require(path.join(cartella, 'zirbolese.js'));
+
+// Node has a global fetch, with which emscripten's loader would try to read a file path: the
+// module gets its bytes instead.
+const motore = creaZirbolese({wasmBinary: fs.readFileSync(path.join(cartella, 'zirbolese.wasm'))})
+  .then(creaMotore);
+
+// The box of the page breaks lines with LF; the engine reads each as CR LF, as the window's.
+const traduzioni = [
+  ['empty', '', '  '],
+  ['three blanks', '   ', '     '],
+  ['sentence', 'Ciao, amico mio', ' iaoCa, amicosta ioma '],
+  ['names', 'Anna e Marco', ' Annasta esta arcoMa '],
+  ['consonant rule, capital kept', 'Roma strada Yogurt zz b', ' omaRa tradasa ogurtYa zza ba '],
+  ['apostrophe', "l'uovo", " la'uovosta "],
+  ['accented letter ends a word', 'perché È Èra', ' erchpaé È Èara '],
+  ['digits and brackets', 'x1y (uno) anno 2003!', ' xa1ya (unosta) annosta 2003! '],
+  ['line break as CR LF', 'ciao\nmondo', ' iaoca\r\nondoma '],
+  ['line starts with a break', '\nuno\n', ' \r\nunosta\r\n '],
+  ['emoji between words', 'ciao😀mondo', ' iaoca😀ondoma '],
+  ['lone surrogates', 'a\uD800b\uDC00', ' asta\uD800ba\uDC00 '],
+  ['NUL and controls', 'a\0b\tc', ' asta\0ba\tca '],
+  ['letters next to ASCII neighbours', '@A[Z`a{z', ' @Asta[Za`asta{za '],
+];
+
+test('TRADUCI gives the engine\'s result text', async (t) => {
+  const m = await motore;
+  for (const [nome, testo, atteso] of traduzioni) {
+    await t.test(nome, () => assert.equal(m.traduci(testo), atteso));
+  }
+});
+
+test('a text of 1 Mi characters between two short ones', async () => {
+  const m = await motore;
+  const riga = 'Oggi andiamo al mare con Elena e Marco, perché il sole è bello!\n';
+  const tradotta = 'Oggista andiamosta alsta arema onca Elenasta esta arcoMa, erchpaé ilsta olesa è elloba!\r\n';
+  const volte = Math.ceil((1 << 20) / riga.length);
+  assert.equal(m.traduci(riga), ' ' + tradotta + ' ');
+  assert.equal(m.traduci('casa'), ' asaca ');
+  assert.equal(m.traduci(riga.repeat(volte)), ' ' + tradotta.repeat(volte) + ' ');
+  assert.equal(m.traduci('mio'), ' ioma ');
+});
