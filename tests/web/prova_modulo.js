@@ -51,3 +51,39 @@ test('a text of 1 Mi characters between two short ones', async () => {
   assert.equal(m.traduci(riga.repeat(volte)), ' ' + tradotta.repeat(volte) + ' ');
   assert.equal(m.traduci('mio'), ' ioma ');
 });
+
+// Ctrl+D: the inverse rules; a word with two origins (V + "sta") by the dictionary's
+// decisions, made at build time.
+const decifrazioni = [
+  ['sentence, framing spaces kept', ' iaoCa, amicosta ioma ', ' Ciao, amico mio '],
+  ['consonant rule, capitals', 'omaRa tradasa ogurtYa IOsta', 'Roma strada Yogurt IO'],
+  ['one-letter words', 'ba esta Asta', 'b e A'],
+  ['no rule made these: copied', 'ciao ASTA xyz aa', 'ciao ASTA xyz aa'],
+  ['"sta" by the consonant rule', 'sta', 'ts'],
+  ['non-letters unchanged', "la'uovosta 2003! (unosta) erchpaé 😀\uD800", "l'uovo 2003! (uno) perché 😀\uD800"],
+  ['line break as CR LF', 'iaoca\nondoma', 'ciao\r\nmondo'],
+  ['the fixed rule, the dictionary knowing both', 'apista', 'api'],
+  ['the dictionary knowing only the consonant origin', 'ennista Ennista', 'tennis Enni'],
+];
+
+test('Ctrl+D reads Zirbolese back', async (t) => {
+  const m = await motore;
+  for (const [nome, testo, atteso] of decifrazioni) {
+    await t.test(nome, () => assert.equal(m.decifra(testo), atteso));
+  }
+});
+
+test('decoding decides every word as zirbolese-cli does with the Italian dictionary', async () => {
+  const m = await motore;
+  // The build's decisions, and the round-trip text; lines joined, as the tool keeps LF.
+  const vincitrici = fs.readFileSync(process.env.ZIRBOLESE_DECISIONI, 'utf8')
+    .split('\n').filter((r) => r.startsWith('"')).map((r) => r.slice(1, r.lastIndexOf('"')));
+  assert.ok(vincitrici.includes('tennis'));
+  const testo = fs.readFileSync(path.join(__dirname, '../cli/testo.txt'), 'utf8').replace(/\n/g, ' ');
+  const zirbolese = m.traduci(vincitrici.join(' ') + ' ' + testo);
+  const {execFileSync} = require('node:child_process');
+  const cli = execFileSync(process.env.ZIRBOLESE_CLI, ['--decode'], {input: zirbolese}).toString();
+  const web = m.decifra(zirbolese);
+  assert.equal(web, cli);
+  assert.ok(web.startsWith(' ' + vincitrici.join(' ') + ' '));
+});

@@ -394,6 +394,27 @@ class Sito(Pagina):
         self.assertFalse(self.avviso_aperto())
 
 
+class Decifra(Pagina):
+    def test_ctrl_d_decodes_into_the_balloon(self):
+        self.tasti(" iaoCa, amicosta ioma ", Keys.ENTER, "ennista apista")
+        self.con_ctrl("d")
+        self.assertEqual(self.fumetto(), " Ciao, amico mio \ntennis api")
+        self.assertTrue(self.visibile("Shape1") and self.visibile("Line1"))
+        self.assertEqual(self.valore("txtArea"), " iaoCa, amicosta ioma \nennista apista")
+        # TRADUCI on the same box writes the balloon afresh.
+        self.premi("cmdTraduci")
+        self.attendi(lambda: self.valore("txtRis").startswith("  iaoCasta,"))
+
+    def test_ctrl_d_is_a_counted_key(self):
+        self.tasti("a" * 320)
+        self.con_ctrl("d")
+        self.assertFalse(self.avviso_aperto())
+        self.tasti("b")
+        self.assertTrue(self.avviso_aperto())
+        self.tasti(Keys.ENTER)
+        self.assertEqual(self.valore("txtArea"), "a" * 320 + "b")
+
+
 class Offline(Pagina):
     @classmethod
     def setUpClass(cls):
@@ -433,7 +454,7 @@ class Offline(Pagina):
 
 
 if __name__ == "__main__":
-    gruppi = sys.argv[1:] or ["Disposizione", "Comandi", "Guardia", "Sito", "Offline"]
+    gruppi = sys.argv[1:] or ["Disposizione", "Comandi", "Guardia", "Sito", "Decifra", "Offline"]
     suite = unittest.TestSuite(
         unittest.defaultTestLoader.loadTestsFromTestCase(globals()[g]) for g in gruppi)
     esito = unittest.TextTestRunner(verbosity=2).run(suite)

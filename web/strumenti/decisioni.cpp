@@ -1,5 +1,7 @@
 // zirbolese-decisioni AFF DIC FILE: the Italian dictionary's decisions on ambiguous Zirbolese
-// words, for the web page, which has no dictionary.
+// words, for the web page, which has no dictionary. The answers come from the programs' own
+// DizionarioItaliano, which loads the dictionary that DICPATH names; AFF and DIC are the same
+// files, read here only for the list of their stems and affix rules.
 //
 // A Zirbolese word V + "sta" that begins with a vowel comes from V by the vowel rule or from
 // "t" + V + "s" by the consonant rule; the dictionary picks the consonant origin when it knows
@@ -9,7 +11,7 @@
 // This lists every form that the dictionary's stems and affix rules can make, keeps those of
 // that shape, asks the dictionary itself about each, and writes the winners as C++ string
 // literals, one a line, sorted.
-#include <hunspell.h>
+#include <zirbolese/dizionario.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -197,18 +199,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Uso: zirbolese-decisioni AFF DIC FILE\n");
         return 2;
     }
-    Hunhandle* const h = Hunspell_create(argv[1], argv[2]);
+    zirbolese::DizionarioItaliano dizionario;
     std::ifstream dic(argv[2]);
-    if (h == nullptr || !dic) {
+    if (!dizionario.carica() || !dic) {
         std::fprintf(stderr, "zirbolese-decisioni: impossibile leggere il dizionario\n");
         return 1;
     }
     const auto classi = leggiAffissi(argv[1]);
-    const auto conosce = [h](const std::string& parola) {
-        if (parola.size() == 1 &&
-            std::string_view("aeioAEIO").find(parola[0]) != std::string_view::npos)
-            return true;
-        return Hunspell_spell(h, parola.c_str()) != 0;
+    const auto conosce = [&dizionario](const std::string& parola) {
+        return dizionario.conosce(parola);
     };
 
     std::set<std::string> vincitrici;
@@ -226,7 +225,6 @@ int main(int argc, char* argv[]) {
             if (formaAmbigua(s) && conosce(s) && !conosce(s.substr(1, s.size() - 2)))
                 vincitrici.insert(s);
     }
-    Hunspell_destroy(h);
 
     std::ofstream out(argv[3], std::ios::trunc);
     out << "// Made by zirbolese-decisioni from the Italian dictionary: do not edit.\n";

@@ -1,15 +1,39 @@
 // The engine's entry points for the web page. The page writes the text of a box as UTF-16
 // into the buffer that zirbolese_spazio gives, calls one function, and reads the answer from
 // zirbolese_risultato: a text of 1 Mi characters crosses in one copy each way.
+#include <zirbolese/decifratore.h>
 #include <zirbolese/traduttore.h>
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace {
+
+// The page has no dictionary; what it would decide is known at build time. A word with two
+// origins, V + "sta", goes by the consonant origin "t" + V + "s" only when the dictionary
+// knows that and not V, and V, beginning with a vowel, is never such a word itself: so a
+// dictionary that knows exactly these words, its "t...s" words whose V it does not know,
+// gives every decision that the Italian dictionary gives.
+constexpr std::string_view vincitriciNonOrdinate[] = {
+#include "decisioni.inc"
+};
+
+class DizionarioDecisioni final : public zirbolese::Dizionario {
+public:
+    DizionarioDecisioni() { std::sort(parole.begin(), parole.end()); }
+    bool conosce(std::string_view parola) override {
+        return std::binary_search(parole.begin(), parole.end(), parola);
+    }
+
+private:
+    std::array<std::string_view, std::size(vincitriciNonOrdinate)> parole =
+        std::to_array(vincitriciNonOrdinate);
+};
 
 std::u16string ingresso;
 std::u16string risultato;
@@ -48,6 +72,18 @@ EMSCRIPTEN_KEEPALIVE std::size_t zirbolese_traduci(std::size_t n) {
     risultato.reserve(zirbolese::spazioStimato(n + n / 8));
     zirbolese::trovaParoleAPezzi<char16_t>([testo](auto&& leggi) { perRighe(testo, leggi); },
                                            risultato);
+    return risultato.size();
+}
+
+// Ctrl+D on the first n units of the buffer: the text read back from Zirbolese.
+EMSCRIPTEN_KEEPALIVE std::size_t zirbolese_decifra(std::size_t n) {
+    static DizionarioDecisioni dizionario;
+    const std::u16string_view testo(ingresso.data(), n);
+    risultato.clear();
+    risultato.reserve(n + 2);
+    zirbolese::Decifratore<char16_t> decifratore(&dizionario);
+    perRighe(testo, [&](std::u16string_view pezzo) { decifratore.decifra(pezzo, risultato); });
+    decifratore.chiudi(risultato);
     return risultato.size();
 }
 
