@@ -48,6 +48,22 @@ foreach(_componente IN LISTS _componenti)
             COMPONENT ${_componente})
 endforeach()
 
+# A stripped program still has the toolchain's .comment section, which Debian's own packages
+# go without (dh_strip removes it too).
+set(_programma_window "${ZIRBOLESE_INSTALL_GAMESDIR}/$<TARGET_FILE_NAME:zirbolese>")
+set(_programma_cli "${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zirbolese-cli>")
+if(CMAKE_STRIP)
+    foreach(_componente IN LISTS _componenti)
+        install(CODE "
+            if(CMAKE_INSTALL_DO_STRIP)
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_programma_${_componente}}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+            endif()"
+            COMPONENT ${_componente})
+    endforeach()
+endif()
+
 # lintian's overrides, each with the reason why the tag is wrong for this package.
 foreach(_componente IN LISTS _componenti)
     set(_overrides "${_debian}/${_pacchetto_${_componente}}.lintian-overrides")
