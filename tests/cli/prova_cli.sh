@@ -294,7 +294,8 @@ escape del terminale|\033[2J\033]0;x\a|«\033[2J\033]0;x\a»
 barra rovescia|a\\nb|«a\\nb»
 DEL e C1|\177\302\233|«\177\302\233»
 byte non UTF-8|\233\377x\303|«\233\377x\303»
-UTF-8 valido|perché ñ €|«perché ñ €»
+UTF-8 valido|perché ñ € 🐷|«perché ñ € 🐷»
+UTF-8 troncato o troppo lungo|\342\202 \300\257 \355\240\200|«\342\202 \300\257 \355\240\200»
 opzione|--\033[1m|«--\033[1m»
 opzione corta|-\r|«-\r»
 EOF_
