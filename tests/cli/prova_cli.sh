@@ -202,6 +202,16 @@ flusso() {
         grep -qF "file temporaneo in «$tmp/manca»: file o cartella inesistente; le parole molto lunghe restano in memoria" "$tmp/err" ||
         fallito "senza file temporaneo: stato $stato, $(wc -c < "$tmp/out") byte, $(cat "$tmp/err")"
 
+    # A temporary file that stops taking bytes halfway through a word (here at the size limit,
+    # with SIGXFSZ ignored, as on a full disk): the rest of the word goes to memory.
+    lettere 3000000 x > "$tmp/corpo"
+    { printf 'omaRa '; cat "$tmp/corpo"; printf 'ba\n'; } > "$tmp/lunga"
+    { printf 'Roma b'; cat "$tmp/corpo"; printf '\n'; } > "$tmp/atteso"
+    (trap '' XFSZ && ulimit -f 1000 && "$cli" -d "$tmp/lunga" 2> "$tmp/err") | cat > "$tmp/out"
+    cmp -s "$tmp/out" "$tmp/atteso" && [ "$(wc -l < "$tmp/err")" -eq 1 ] &&
+        grep -qF "file troppo grande; le parole molto lunghe restano in memoria" "$tmp/err" ||
+        fallito "file temporaneo pieno a metà parola: $(wc -c < "$tmp/out") byte, $(cat "$tmp/err")"
+
     # A word that fits neither a file nor memory: what was decoded before it is written, the
     # failure is reported for its file, the next file is still decoded, status 1.
     if [ -z "${ZIRBOLESE_SENZA_LIMITE_MEMORIA:-}" ]; then
