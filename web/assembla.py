@@ -47,6 +47,7 @@ def crea_font(sorgente, caratteri, destinazione):
     opzioni.flavor = "woff2"
     opzioni.layout_features = ["kern", "liga"]
     opzioni.name_IDs = ["*"]  # the copyright and the licence travel inside the file
+    opzioni.drop_tables += ["FFTM"]  # a font editor's timestamps
     font = subset.load_font(str(sorgente), opzioni)
     sottoinsieme = subset.Subsetter(opzioni)
     sottoinsieme.populate(unicodes=sorted(caratteri))
