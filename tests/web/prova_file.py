@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""The built page as files: at most 1.5 MB in all, every file in the offline cache's list, and
+no address of another origin in any of them but the site link's own.
+
+    prova_file.py    with ZIRBOLESE_WEB naming the built page's folder and
+                     ZIRBOLESE_DISPOSIZIONE the window's description it was made of
+"""
+
+import json
+import os
+import re
+import sys
+from pathlib import Path
+
+MASSIMO = 1536 * 1024
+
+pagina = Path(os.environ["ZIRBOLESE_WEB"])
+sito = json.loads(Path(os.environ["ZIRBOLESE_DISPOSIZIONE"]).read_text())["indirizzoSito"]
+file = sorted(p for p in pagina.rglob("*") if p.is_file())
+errori = []
+
+totale = sum(p.stat().st_size for p in file)
+if totale > MASSIMO:
+    errori.append(f"the page is {totale} bytes, more than {MASSIMO}")
+
+lavoratore = (pagina / "sw.js").read_text(encoding="utf-8")
+elenco = json.loads(re.search(r"const FILE = (\[.*?\]);", lavoratore).group(1))
+for p in file:
+    nome = p.relative_to(pagina).as_posix()
+    if nome != "sw.js" and nome not in elenco:
+        errori.append(f"{nome} is not in the offline cache")
+
+# Addresses in the page's own texts (the fonts' licence notes name their authors' sites).
+for p in file:
+    if p.suffix not in (".html", ".css", ".js", ".webmanifest", ".svg"):
+        continue
+    testo = p.read_text(encoding="utf-8")
+    for indirizzo in re.findall(r"""(?:https?:)?//[^\s"'<>)]+""", testo):
+        if indirizzo != sito and not indirizzo.startswith("http://www.w3.org/"):
+            errori.append(f"{p.name} refers to {indirizzo}")
+
+for e in errori:
+    print(e)
+print(f"{len(file)} files, {totale} bytes")
+sys.exit(1 if errori else 0)
