@@ -49,6 +49,7 @@ def apri(larghezza=800, altezza=600, profilo=None):
     opzioni.binary_location = CHROMIUM
     for a in ("--headless=new", "--disable-background-networking", "--disable-component-update",
               "--no-first-run", "--no-default-browser-check", "--disable-sync",
+              "--disable-dev-shm-usage",
               "--disable-features=Translate,MediaRouter,OptimizationHints",
               "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
               "--force-device-scale-factor=1", "--hide-scrollbars", "--mute-audio",

@@ -378,9 +378,12 @@ class Sito(Pagina):
 
     def test_click_opens_the_address_in_a_new_tab(self):
         prima = set(self.driver.window_handles)
-        self.premi("Lblsito")
+        ActionChains(self.driver).double_click(self.el("Lblsito")).perform()
         self.attendi(lambda: len(self.driver.window_handles) > len(prima))
-        nuova = (set(self.driver.window_handles) - prima).pop()
+        time.sleep(0.2)  # room for a second tab, which must not come
+        nuove = set(self.driver.window_handles) - prima
+        self.assertEqual(len(nuove), 1)
+        nuova = nuove.pop()
         originale = self.driver.current_window_handle
         self.driver.switch_to.window(nuova)
         try:

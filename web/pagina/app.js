@@ -190,6 +190,10 @@
     Lblsito.style.fontWeight = grassetto ? '700' : '400';
   }
   Lblsito.addEventListener('mousemove', () => coloraSito(dati.sitoSotto, true));
+  // The second click of a double click opens nothing more.
+  Lblsito.addEventListener('click', (e) => {
+    if (e.detail > 1) e.preventDefault();
+  });
   Form1.addEventListener('mousemove', (e) => {
     if (e.target === Form1) coloraSito(dati.sitoFuori, false);
   });
