@@ -1,10 +1,14 @@
 // "TRADUCI" on long input, beside the floor that the result box itself sets: putting the same
-// result text into it.
+// result text into it; and decoding, from the input box to the balloon, beside "TRADUCI" on the
+// same prose.
 #include "applicazione.h"
 #include "figures.h"
 #include "form1.h"
 #include "prosa.h"
 
+#include <zirbolese/traduttore.h>
+
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,10 +23,13 @@ QPlainTextEdit* box(const char* nome) {
     return finestra->findChild<QPlainTextEdit*>(QLatin1String(nome));
 }
 
+void metti(const std::u16string& testo) {
+    QString righe = QString::fromUtf16(testo.data(), static_cast<qsizetype>(testo.size()));
+    box("txtArea")->setPlainText(righe.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 void prepara(std::size_t lunghezza) {
-    const std::u16string prosa = bench::prosa(lunghezza);
-    QString testo = QString::fromUtf16(prosa.data(), static_cast<qsizetype>(prosa.size()));
-    box("txtArea")->setPlainText(testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    metti(bench::prosa(lunghezza));
 }
 
 void traduci(benchmark::State& state, std::size_t lunghezza) {
@@ -43,6 +50,17 @@ void impostaTesto(benchmark::State& state, std::size_t lunghezza) {
         ris->setPlainText(risultato);
 }
 
+// The prose's translation in the box, as a friend's message arrives; decoded through the
+// input box's own action, the menu's and Ctrl+D's, without the key counting around it. The
+// dictionary is read before the timing, as at the first decoding.
+void decifra(benchmark::State& state, std::size_t lunghezza) {
+    metti(zirbolese::trovaParole<char16_t>(bench::prosa(lunghezza)));
+    QAction* const azione = box("txtArea")->findChild<QAction*>(QStringLiteral("azioneDecifra"));
+    azione->trigger();
+    for (auto _ : state)
+        azione->trigger();
+}
+
 constexpr std::size_t limiteStorico = 32'765;
 constexpr std::size_t unMi = std::size_t{1} << 20;
 
@@ -52,6 +70,7 @@ BENCHMARK_CAPTURE(traduci, 32765, limiteStorico)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(impostaTesto, 32765, limiteStorico)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(traduci, 1Mi, unMi)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(impostaTesto, 1Mi, unMi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decifra, 1Mi, unMi)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -62,7 +81,8 @@ int main(int argc, char** argv) {
     const int esito =
         bench::runWithRatios(argc, argv,
                              {{"traduci_vs_settext_32765", "traduci/32765", "impostaTesto/32765"},
-                              {"traduci_vs_settext_1Mi", "traduci/1Mi", "impostaTesto/1Mi"}});
+                              {"traduci_vs_settext_1Mi", "traduci/1Mi", "impostaTesto/1Mi"},
+                              {"decifra_vs_traduci_1Mi", "decifra/1Mi", "traduci/1Mi"}});
     finestra.reset();
     return esito;
 }

@@ -3,9 +3,11 @@
 # it from a file and writing to /dev/null:
 #   tr a-z b-za       a byte map, about as fast as a filter can be;
 #   pig (bsdgames)    the classic Pig Latin filter, which also moves letters within words.
+# and zirbolese-cli -d decoding the text's translation back to Italian, with the dictionary.
 # Each is timed several times, interleaved, and its best time kept. Figures:
-#   cli_vs_tr    our time / tr's time
-#   pig_vs_cli   pig's time / our time
+#   cli_vs_tr          our time / tr's time
+#   pig_vs_cli         pig's time / our time
+#   decode_vs_encode   decoding the translation / encoding the text
 # Usage: bench/cli.sh BUILD_FOLDER   (a build with the zirbolese-cli target built)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -42,7 +44,7 @@ time_one() { # name command...
     local name=$1 start end
     shift
     start=$(now)
-    "$@" < "$input" > /dev/null
+    "$@" < "${from:-$input}" > /dev/null
     end=$(now)
     local t=$((end - start))
     if [ -z "${best[$name]:-}" ] || [ "$t" -lt "${best[$name]}" ]; then
@@ -61,10 +63,22 @@ for ((i = 0; i < 3; i++)); do
     time_one cli "$cli"
 done
 
-for name in cli tr pig; do
-    awk -v n="$name" -v t="${best[$name]}" 'BEGIN { printf "%-4s %8.3f s\n", n, t / 1e9 }'
+# Decoding reads the text's translation, made once per build of the tool.
+translation=$build/bench-data/prosa-100M.zir
+if [ ! -f "$translation" ] || [ "$input" -nt "$translation" ] || [ "$cli" -nt "$translation" ]; then
+    "$cli" < "$input" > "$translation"
+fi
+cat "$translation" > /dev/null
+for ((i = 0; i < runs; i++)); do
+    from=$translation time_one decode "$cli" -d
+    time_one cli "$cli"
+done
+
+for name in cli tr pig decode; do
+    awk -v n="$name" -v t="${best[$name]}" 'BEGIN { printf "%-6s %8.3f s\n", n, t / 1e9 }'
 done
 awk -v c="${best[cli]}" -v t="${best[tr]}" -v p="${best[pig]}" 'BEGIN {
     printf "@figure cli_vs_tr %.2f\n", c / t
     printf "@figure pig_vs_cli %.2f\n", p / c
 }'
+awk -v d="${best[decode]}" -v c="${best[cli]}" 'BEGIN { printf "@figure decode_vs_encode %.2f\n", d / c }'
