@@ -3,7 +3,9 @@
 #include <hunspell.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -45,6 +47,24 @@ bool leggibile(const std::string& file, const AvvisiDizionario& avvisi) {
         return false;
     }
     return ::access(file.c_str(), R_OK) == 0;
+}
+
+// The n bytes at p, 1 <= n <= 8, as the low bytes of a word (little-endian order, as the
+// key's byte order does not matter), read by whole loads that may overlap and never past
+// p + n: bytes written one by one and read back as a word would stall the read.
+std::uint64_t finoAOtto(const char* p, std::size_t n) {
+    const auto carica = [p]<typename T>(std::size_t da, T) {
+        T v;
+        std::memcpy(&v, p + da, sizeof v);
+        return std::uint64_t{v};
+    };
+    if (n == 8)
+        return carica(0, std::uint64_t{});
+    if (n >= 4)
+        return carica(0, std::uint32_t{}) | (carica(n - 4, std::uint32_t{}) << (8 * (n - 4)));
+    // 1 to 3 bytes: the first, the middle one and the last, overlapping where n is small.
+    return carica(0, std::uint8_t{}) | (carica(n / 2, std::uint8_t{}) << (8 * (n / 2))) |
+           (carica(n - 1, std::uint8_t{}) << (8 * (n - 1)));
 }
 
 } // namespace
@@ -91,18 +111,24 @@ bool DizionarioItaliano::conosce(std::string_view parola) {
     if (parola.size() == 1 &&
         std::string_view("aeioAEIO").find(parola[0]) != std::string_view::npos)
         return true;
-    if (!carica())
+    if (!cercato)
+        carica();
+    if (!hunspell)
         return false;
-    if (parola.empty() || parola.size() > Risposta{}.parola.size())
+    if (parola.empty() || parola.size() > paroleRicordabili)
         return chiediAHunspell(parola);
-    std::uint32_t hash = 2166136261u; // FNV-1a
-    for (const char c : parola)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    Risposta& r = (*risposte)[hash % risposteRicordate];
-    if (r.lunghezza != parola.size() ||
-        !std::equal(parola.begin(), parola.end(), r.parola.begin())) {
-        r.lunghezza = static_cast<std::uint8_t>(parola.size());
-        std::copy(parola.begin(), parola.end(), r.parola.begin());
+    Chiave chiave{};
+    for (std::size_t k = 0; 8 * k < parola.size(); ++k)
+        chiave[k] =
+            finoAOtto(parola.data() + 8 * k, std::min<std::size_t>(8, parola.size() - 8 * k));
+    chiave.back() |= std::uint64_t{parola.size()} << 56;
+    // Multiply-shift hashing of the four words: the high bits of the sum mix every letter.
+    const std::uint64_t somma = chiave[0] * 0x9E3779B97F4A7C15u + chiave[1] * 0xC2B2AE3D27D4EB4Fu +
+                                chiave[2] * 0x165667B19E3779F9u + chiave[3] * 0x27D4EB2F165667C5u;
+    static_assert(std::has_single_bit(risposteRicordate));
+    Risposta& r = (*risposte)[somma >> (64 - std::countr_zero(risposteRicordate))];
+    if (r.chiave != chiave) {
+        r.chiave = chiave;
         r.conosciuta = chiediAHunspell(parola);
     }
     return r.conosciuta;

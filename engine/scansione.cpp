@@ -1,12 +1,10 @@
 // The scanner's inner loops, compiled here once for each encoding that the programs use.
 #include "zirbolese/traduttore.h"
 
+#include "lettere.h"
+
 #include <bit>
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace zirbolese {
 
@@ -46,57 +44,6 @@ template <typename C> struct Scrittore {
     }
 };
 
-#if defined(__SSE2__)
-// isLettera on 64 bytes: (c | 0x20) - 'a' < 26 as unsigned bytes; SSE2 compares only signed
-// bytes, so both sides of the compare have their top bit flipped.
-std::uint64_t mappaByte64(const char* p) {
-    const __m128i minuscola = _mm_set1_epi8(0x20);
-    const __m128i a = _mm_set1_epi8('a');
-    const __m128i segno = _mm_set1_epi8(static_cast<char>(0x80));
-    const __m128i limite = _mm_set1_epi8(static_cast<char>(26 ^ 0x80));
-    std::uint64_t mappa = 0;
-    for (std::size_t g = 0; g < 4; ++g) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * g));
-        const __m128i d = _mm_sub_epi8(_mm_or_si128(v, minuscola), a);
-        const __m128i lettere = _mm_cmplt_epi8(_mm_xor_si128(d, segno), limite);
-        mappa |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(lettere))} << (16 * g);
-    }
-    return mappa;
-}
-#endif
-
-// The letters among the n <= 64 units at p, one bit each, bit k for p[k]. The units are first
-// tested side by side into bytes, in a loop that the compiler turns into vector compares, and
-// each 8 bytes are then gathered into 8 bits by one multiplication.
-template <typename C> std::uint64_t mappaLettere(const C* p, std::size_t n) {
-#if defined(__SSE2__)
-    // Bytes have a faster way in x86-64's baseline instructions, which the loops below do not
-    // compile into: 16 tests at once, and their 16 bits gathered by one pmovmskb.
-    if constexpr (sizeof(C) == 1) {
-        if (n == 64)
-            return mappaByte64(p);
-    }
-#endif
-    std::array<std::uint8_t, 64> lettere{};
-    if (n == lettere.size()) {
-        for (std::size_t k = 0; k < lettere.size(); ++k)
-            lettere[k] = isLettera(p[k]);
-    } else {
-        for (std::size_t k = 0; k < n; ++k)
-            lettere[k] = isLettera(p[k]);
-    }
-    // Byte k of an 8-byte word, 0 or 1, lands on bit 56 + k of the product.
-    constexpr std::uint64_t raccolta = 0x0102040810204080;
-    std::uint64_t mappa = 0;
-    for (std::size_t g = 0; g < 8; ++g) {
-        std::uint64_t otto = 0;
-        for (std::size_t k = 0; k < 8; ++k)
-            otto |= std::uint64_t{lettere[8 * g + k]} << (8 * k);
-        mappa |= ((otto * raccolta) >> 56) << (8 * g);
-    }
-    return mappa;
-}
-
 } // namespace
 
 // Finds the runs of letters and of other units through a bit map of each 64 units, and copies
@@ -108,7 +55,7 @@ std::size_t Scansione<C>::traduciBlocco(std::basic_string_view<C> pezzo, C* usci
     const C* const limite = pezzo.data() + pezzo.size();
     for (const C* base = pezzo.data(); base != limite;) {
         const std::size_t n = std::min<std::size_t>(64, static_cast<std::size_t>(limite - base));
-        const std::uint64_t lettere = mappaLettere(base, n);
+        const std::uint64_t lettere = detail::mappaLettere(base, n);
         const std::uint64_t finestra = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
         // Bit k where unit k is not of the kind of unit k - 1 (for k = 0, of the state left by
         // the last window): the first unit of each run. Clearing these bits one by one keeps

@@ -54,10 +54,14 @@ private:
     // Answers already given. Text repeats its short words over and over ("e", "il", "un",
     // "alla"...), and a look-up in hunspell costs far more than decoding a word, so a table
     // of fixed size keeps the latest answer for each slot: memory stays bounded.
+    // A slot is keyed by the word's letters padded with NULs, and its length in the last
+    // byte (0 for an empty slot): a key is compared and hashed as four 8-byte words, with no
+    // loop over letters, which made a hit cost more than decoding the word.
+    using Chiave = std::array<std::uint64_t, 4>;
+    static constexpr std::size_t paroleRicordabili = sizeof(Chiave) - 1;
     struct Risposta {
-        std::uint8_t lunghezza = 0; // of the word; 0 for an empty slot
+        Chiave chiave{};
         bool conosciuta = false;
-        std::array<char, 30> parola{};
     };
     static constexpr std::size_t risposteRicordate = 8192;
     std::unique_ptr<std::array<Risposta, risposteRicordate>> risposte;
