@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The manual pages as man shows them, from the build's man folder:
-#   prova_manuali.sh MAN_FOLDER PROGRAM_CLI
+#   prova_manuali.sh MAN_FOLDER PROGRAM_CLI PAGE...     (a PAGE is NAME.SECTION)
 # each page is found by man in its language, renders without a warning, has the NAME line
 # that whatis and apropos read, and zirbolese-cli's pages list exactly the options of its
 # --help.
 set -uo pipefail
 cartella=$1
 cli=$2
+shift 2
 export MANPATH=$cartella MANWIDTH=80 MANROFFSEQ=
 
 errori=0
@@ -22,8 +23,8 @@ opzioni() { sed -E 's/^ +//; s/  .*//; s/\*//g; s/, /\n/g' | sort -u; }
 opzioni_aiuto=$("$cli" --help | grep -E '^ +-' | opzioni)
 [ -n "$opzioni_aiuto" ] || fallito "zirbolese-cli --help lists no options"
 
-for voce in "zirbolese 6" "zirbolese-cli 1"; do
-    read -r nome sezione <<<"$voce"
+for voce in "$@"; do
+    nome=${voce%.*} sezione=${voce##*.}
     for lingua in en it; do
         if [ $lingua = en ]; then atteso=$cartella/man$sezione/$nome.$sezione
         else atteso=$cartella/$lingua/man$sezione/$nome.$sezione; fi
