@@ -80,7 +80,13 @@ test('decoding decides every word as zirbolese-cli does with the Italian diction
     .split('\n').filter((r) => r.startsWith('"')).map((r) => r.slice(1, r.lastIndexOf('"')));
   assert.ok(vincitrici.includes('tennis'));
   const testo = fs.readFileSync(path.join(__dirname, '../cli/testo.txt'), 'utf8').replace(/\n/g, ' ');
-  const zirbolese = m.traduci(vincitrici.join(' ') + ' ' + testo);
+  // Each winning word, and its vowel origin in capitals and with a capital: the dictionary
+  // sees the consonant origin "t" + V + "s" with those letters.
+  const varianti = vincitrici.flatMap((p) => {
+    const v = p.slice(1, -1);
+    return [v.toUpperCase(), v[0].toUpperCase() + v.slice(1)].map((x) => x + 'sta');
+  });
+  const zirbolese = m.traduci(vincitrici.join(' ') + ' ' + testo) + varianti.join(' ');
   const {execFileSync} = require('node:child_process');
   const cli = execFileSync(process.env.ZIRBOLESE_CLI, ['--decode'], {input: zirbolese}).toString();
   const web = m.decifra(zirbolese);
