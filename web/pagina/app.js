@@ -35,6 +35,7 @@
     mostraFumetto(true);
     const testo = txtArea.value;
     txtRis.value = (await motore)[azione](testo);
+    // Says when the balloon holds the result: the browser benchmark times up to here.
     txtRis.dispatchEvent(new Event('zirbolese-fumetto'));
   }
 
