@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <limits>
 #include <string_view>
 
 namespace {
@@ -277,21 +276,8 @@ void Form1::Command3_Click() {
 }
 
 void Form1::txtArea_KeyPress(int codice) {
-    ++caratteri;
-    if (caratteri == guardia::tastiPerRiga) {
-        caratteri = 0;
-        aggiungiRiga();
-    }
-    if (codice == codicetasto::invio)
-        aggiungiRiga();
-    if (righe > guardia::righeConsentite)
+    if (guardia::contaTasto(caratteri, righe, codice == codicetasto::invio))
         dialoghi::avvisa(this, testi::avvisoTroppoLunga, testi::titoloAvviso);
-}
-
-void Form1::aggiungiRiga() {
-    // Past the largest count the warning simply goes on.
-    if (righe < std::numeric_limits<qint16>::max())
-        ++righe;
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

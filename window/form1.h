@@ -49,7 +49,6 @@ private:
     void Lblsito_Click();
 
     void apriFumetto();
-    void aggiungiRiga();
     void coloraSito(QRgb colore, bool grassetto);
 
     // The controls, from the top of the stack down.

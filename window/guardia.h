@@ -1,10 +1,29 @@
-// The input length guard's counting: how many key presses make a line, and how many lines a
-// sentence may have before the warning comes.
+// The input length guard's counting, in standard C++ so that the web page counts with the same
+// code: key presses make lines, and past a number of lines each key press brings the warning.
 #pragma once
+
+#include <cstdint>
+#include <limits>
 
 namespace guardia {
 
 inline constexpr int tastiPerRiga = 46;
 inline constexpr int righeConsentite = 6;
+
+// Counts one key press into the two counters (Enter, `invio`, also ends a line); true when the
+// warning is due. Past the largest count the warning simply goes on.
+constexpr bool contaTasto(std::int16_t& caratteri, std::int16_t& righe, bool invio) noexcept {
+    const auto aggiungiRiga = [&righe] {
+        if (righe < std::numeric_limits<std::int16_t>::max())
+            ++righe;
+    };
+    if (++caratteri == tastiPerRiga) {
+        caratteri = 0;
+        aggiungiRiga();
+    }
+    if (invio)
+        aggiungiRiga();
+    return righe > righeConsentite;
+}
 
 } // namespace guardia

@@ -93,3 +93,27 @@ test('decoding decides every word as zirbolese-cli does with the Italian diction
   assert.equal(web, cli);
   assert.ok(web.startsWith(' ' + vincitrici.join(' ') + ' '));
 });
+
+// The window's counting of key presses, which the page asks of the module.
+test('the length guard counts as the window does', async (t) => {
+  const m = await motore;
+  // Each case: key presses (true for Enter) after AGGIORNA; the warning is due at the last
+  // one only.
+  const casi = [
+    ['the 322nd key press without Enter', Array(322).fill(false)],
+    ['the seventh Enter', Array(7).fill(true)],
+    ['Enter as the 46th key press counts two lines', [...Array(45).fill(false), true, true, true, true, true, true]],
+    ['Enter as the 45th counts one, and the 46th two', [...Array(44).fill(false), true, ...Array(4).fill(true), true]],
+  ];
+  for (const [nome, tasti] of casi) {
+    await t.test(nome, () => {
+      m.azzeraContatori();
+      const avvisi = tasti.map((invio) => m.contaTasto(invio));
+      assert.deepEqual(avvisi.indexOf(true), tasti.length - 1);
+      // From then on every key brings it, until AGGIORNA.
+      assert.equal(m.contaTasto(false), true);
+      m.azzeraContatori();
+      assert.equal(m.contaTasto(false), false);
+    });
+  }
+});

@@ -22,6 +22,14 @@
 
   // The engine, loaded once; every call waits for it, so nothing is lost while it loads.
   const motore = creaZirbolese({locateFile: (nome) => nome}).then(creaMotore);
+  // Key presses are counted at once, by the loaded engine, or as soon as it is loaded.
+  let caricato = null;
+  const tastiInAttesa = [];
+  motore.then((m) => {
+    caricato = m;
+    for (const invio of tastiInAttesa.splice(0)) contaInMotore(invio);
+    mostraAvvisoDovuto();
+  });
 
   // The balloon's outline and tail are drawings, which have no `hidden` property of their own.
   function mostraFumetto(mostra) {
@@ -46,8 +54,8 @@
     txtArea.value = '';
     txtRis.value = '';
     mostraFumetto(false);
-    caratteri = 0;
-    righe = 0;
+    tastiInAttesa.length = 0;
+    if (caricato) caricato.azzeraContatori();
   });
 
   // "AIUTO" / "GIOCA": the caption names what the next click does.
@@ -88,13 +96,11 @@
     seleziona(Math.max(0, Math.min(righeAiuto.length - 1, attuale + passi[e.key])));
   });
 
-  // The input length guard counts key strokes as the window does: each stroke that yields a
-  // character code, Enter, Backspace, Esc and Ctrl with a letter included, arrows, Delete and
-  // Tab not; a paste by Ctrl+V is one stroke. The key always takes effect in the box, and the
-  // warning comes right after it.
+  // The input length guard counts key strokes as the window does, with the window's own
+  // counting: each stroke that yields a character code, Enter, Backspace, Esc and Ctrl with a
+  // letter included, arrows, Delete and Tab not; a paste by Ctrl+V is one stroke. The key
+  // always takes effect in the box, and the warning comes right after it.
   const g = dati.guardia;
-  let caratteri = 0;
-  let righe = 0;
   let avvisoDovuto = false;
   let daContare = false; // a stroke that the keyboard did not name, counted by its input
 
@@ -109,23 +115,20 @@
     if (e.ctrlKey && !e.altKey && /^[a-z]$/i.test(e.key)) {
       return e.key.toUpperCase().charCodeAt(0) - 64;
     }
-    const caratteri = [...e.key];
-    if (caratteri.length !== 1) return null; // a named key: arrows, Delete, Shift...
-    const c = caratteri[0].codePointAt(0);
+    const segni = [...e.key];
+    if (segni.length !== 1) return null; // a named key: arrows, Delete, Shift...
+    const c = segni[0].codePointAt(0);
     return c < 0x20 || c === 0x7f ? null : c;
   }
 
   function conta(codice) {
-    if (++caratteri === g.tastiPerRiga) {
-      caratteri = 0;
-      aggiungiRiga();
-    }
-    if (codice === g.invio) aggiungiRiga();
-    if (righe > g.righeConsentite) avvisoDovuto = true;
+    const invio = codice === g.invio;
+    if (caricato) contaInMotore(invio);
+    else tastiInAttesa.push(invio);
   }
 
-  function aggiungiRiga() {
-    if (righe < 32767) righe++; // past the largest count the warning simply goes on
+  function contaInMotore(invio) {
+    if (caricato.contaTasto(invio)) avvisoDovuto = true;
   }
 
   txtArea.addEventListener('keydown', (e) => {

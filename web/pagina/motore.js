@@ -1,6 +1,6 @@
-// The engine's two functions for texts of the page: each text is written into the module's
-// memory as UTF-16, run through zirbolese.wasm and read back, one copy each way. Used by the
-// page and by the module's tests under Node.
+// The engine's functions for the page: each text is written into the module's memory as
+// UTF-16, run through zirbolese.wasm and read back, one copy each way; and the window's own
+// counting of key presses. Used by the page and by the module's tests under Node.
 'use strict';
 
 function creaMotore(modulo) {
@@ -30,6 +30,11 @@ function creaMotore(modulo) {
     traduci: (testo) => chiama(modulo._zirbolese_traduci, testo),
     // Ctrl+D: the input box's text read back from Zirbolese.
     decifra: (testo) => chiama(modulo._zirbolese_decifra, testo),
+    // The input length guard: one key press counted (`invio` for Enter); true when the
+    // warning is due.
+    contaTasto: (invio) => Boolean(modulo._zirbolese_conta_tasto(invio)),
+    // "AGGIORNA": the guard's counters back to zero.
+    azzeraContatori: () => modulo._zirbolese_azzera_contatori(),
   };
 }
 

@@ -7,7 +7,6 @@
 #include "aspetto.h"
 #include "codicetasto.h"
 #include "form1.h"
-#include "guardia.h"
 #include "testi.h"
 
 #include <QApplication>
@@ -156,9 +155,7 @@ int main(int argc, char* argv[]) {
                      {QStringLiteral("nome"), testi::nomeGioca},
                      {QStringLiteral("descrizione"), testi::descrizioneGioca}}},
         {QStringLiteral("guardia"),
-         QJsonObject{{QStringLiteral("tastiPerRiga"), guardia::tastiPerRiga},
-                     {QStringLiteral("righeConsentite"), guardia::righeConsentite},
-                     {QStringLiteral("invio"), codicetasto::invio},
+         QJsonObject{{QStringLiteral("invio"), codicetasto::invio},
                      {QStringLiteral("avanzamentoRiga"), codicetasto::avanzamentoRiga},
                      {QStringLiteral("cancellaIndietro"), codicetasto::cancellaIndietro},
                      {QStringLiteral("esc"), codicetasto::esc}}},

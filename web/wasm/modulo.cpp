@@ -1,6 +1,8 @@
 // The engine's entry points for the web page. The page writes the text of a box as UTF-16
 // into the buffer that zirbolese_spazio gives, calls one function, and reads the answer from
 // zirbolese_risultato: a text of 1 Mi characters crosses in one copy each way.
+#include "guardia.h"
+
 #include <zirbolese/decifratore.h>
 #include <zirbolese/traduttore.h>
 
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +40,10 @@ private:
 
 std::u16string ingresso;
 std::u16string risultato;
+
+// The input length guard's two counters, as the window keeps them.
+std::int16_t caratteri = 0;
+std::int16_t righe = 0;
 
 // A text box of the page separates lines with LF alone; the engine reads every line break as
 // CR LF, as the window hands it its lines, so that both give the same text.
@@ -85,6 +92,17 @@ EMSCRIPTEN_KEEPALIVE std::size_t zirbolese_decifra(std::size_t n) {
     perRighe(testo, [&](std::u16string_view pezzo) { decifratore.decifra(pezzo, risultato); });
     decifratore.chiudi(risultato);
     return risultato.size();
+}
+
+// One key press in the input box, counted as the window counts it; true when the warning is due.
+EMSCRIPTEN_KEEPALIVE bool zirbolese_conta_tasto(bool invio) {
+    return guardia::contaTasto(caratteri, righe, invio);
+}
+
+// "AGGIORNA": the counters back to zero.
+EMSCRIPTEN_KEEPALIVE void zirbolese_azzera_contatori() {
+    caratteri = 0;
+    righe = 0;
 }
 
 } // extern "C"
