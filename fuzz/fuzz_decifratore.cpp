@@ -8,6 +8,8 @@
 // must come back exactly. The input itself, decoded as it is, must keep every non-letter and
 // give the same whole as in pieces. Each text and each piece lies in a heap block of exactly
 // its size, so that AddressSanitizer sees any read past its end.
+#include "ingressi.h"
+
 #include <zirbolese/decifratore.h>
 #include <zirbolese/traduttore.h>
 
@@ -58,18 +60,6 @@ public:
     }
 };
 
-template <typename C> std::unique_ptr<C[]> copiaEsatta(const C* p, std::size_t n) {
-    auto copia = std::make_unique_for_overwrite<C[]>(n);
-    std::copy_n(p, n, copia.get());
-    return copia;
-}
-
-// As in the scanner's fuzz target: below 0xC0 a short piece, from 0xC0 up a multiple of 128
-// units, to reach across the decoder's input blocks.
-std::size_t lunghezzaPezzo(std::uint8_t b) {
-    return b < 0xC0 ? b : std::size_t{b - 0xC0u} * 128;
-}
-
 template <typename C>
 std::basic_string<C> aPezzi(std::basic_string_view<C> t, const std::uint8_t* tagli,
                             std::size_t nTagli, zirbolese::Dizionario* dizionario) {
@@ -79,8 +69,8 @@ std::basic_string<C> aPezzi(std::basic_string_view<C> t, const std::uint8_t* tag
     for (std::size_t k = 0; inizio < t.size(); ++k) {
         const std::size_t resto = t.size() - inizio;
         const std::size_t n =
-            k < nTagli ? std::min(lunghezzaPezzo(tagli[nTagli - 1 - k]), resto) : resto;
-        const auto pezzo = copiaEsatta(t.data() + inizio, n);
+            k < nTagli ? std::min(ingressi::lunghezzaPezzo(tagli[nTagli - 1 - k]), resto) : resto;
+        const auto pezzo = ingressi::copiaEsatta(t.data() + inizio, n);
         d.decifra(std::basic_string_view<C>(pezzo.get(), n), risultato);
         inizio += n;
     }
@@ -92,7 +82,7 @@ std::basic_string<C> aPezzi(std::basic_string_view<C> t, const std::uint8_t* tag
 
 template <typename C>
 std::basic_string<C> intero(std::basic_string_view<C> t, zirbolese::Dizionario* dizionario) {
-    const auto copia = copiaEsatta(t.data(), t.size());
+    const auto copia = ingressi::copiaEsatta(t.data(), t.size());
     return zirbolese::decifraTesto(std::basic_string_view<C>(copia.get(), t.size()), dizionario);
 }
 
@@ -179,29 +169,14 @@ void verifica(const char* codifica, std::basic_string_view<C> testo, const std::
         DizionarioFinto::fallisci("decoding made the text longer", codifica);
 }
 
-void verificaEntrambe(const std::uint8_t* data, std::size_t size, const std::uint8_t* tagli,
-                      std::size_t nTagli) {
-    verifica("UTF-8", std::string_view(reinterpret_cast<const char*>(data), size), tagli, nTagli);
-    const std::size_t n16 = size / 2;
-    auto testo16 = std::make_unique_for_overwrite<char16_t[]>(n16);
-    for (std::size_t k = 0; k < n16; ++k)
-        testo16[k] = static_cast<char16_t>(data[2 * k] | data[2 * k + 1] << 8);
-    verifica("UTF-16", std::u16string_view(testo16.get(), n16), tagli, nTagli);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    verificaEntrambe(data, size, data, size);
-    // A short input once more, repeated past the decoder's first input block: words across
-    // blocks, and a block that ends inside a word, lie far beyond what mutation reaches.
-    constexpr std::size_t corto = 256, lungo = 4096;
-    if (size > 0 && size <= corto) {
-        const std::size_t n = (lungo + size - 1) / size * size;
-        auto ripetuto = std::make_unique_for_overwrite<std::uint8_t[]>(n);
-        for (std::size_t k = 0; k < n; k += size)
-            std::copy_n(data, size, ripetuto.get() + k);
-        verificaEntrambe(ripetuto.get(), n, data, size);
-    }
+    // libFuzzer hands over a block of exactly `size` bytes; its bytes also cut the pieces.
+    ingressi::ancheRipetuto(data, size, [data, size](const std::uint8_t* blocco, std::size_t n) {
+        ingressi::inEntrambe(blocco, n, [data, size](const char* codifica, auto testo) {
+            verifica(codifica, testo, data, size);
+        });
+    });
     return 0;
 }
