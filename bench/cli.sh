@@ -3,11 +3,12 @@
 # it from a file and writing to /dev/null:
 #   tr a-z b-za       a byte map, about as fast as a filter can be;
 #   pig (bsdgames)    the classic Pig Latin filter, which also moves letters within words.
-# and zirbolese-cli -d decoding the text's translation back to Italian, with the dictionary.
+# and zirbolese-cli -d decoding 100 MB of Zirbolese (the text's translation, cut to the same
+# size) back to Italian, with the dictionary.
 # Each is timed several times, interleaved, and its best time kept. Figures:
 #   cli_vs_tr          our time / tr's time
 #   pig_vs_cli         pig's time / our time
-#   decode_vs_encode   decoding the translation / encoding the text
+#   decode_vs_encode   decoding 100 MB / encoding 100 MB
 # Usage: bench/cli.sh BUILD_FOLDER   (a build with the zirbolese-cli target built)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -63,10 +64,11 @@ for ((i = 0; i < 3; i++)); do
     time_one cli "$cli"
 done
 
-# Decoding reads the text's translation, made once per build of the tool.
-translation=$build/bench-data/prosa-100M.zir
+# Decoding reads the text's translation, as many bytes as encoding reads, made once per build
+# of the tool.
+translation=$build/bench-data/zirbolese-100M.txt
 if [ ! -f "$translation" ] || [ "$input" -nt "$translation" ] || [ "$cli" -nt "$translation" ]; then
-    "$cli" < "$input" > "$translation"
+    "$cli" < "$input" | head -c "$size" > "$translation"
 fi
 cat "$translation" > /dev/null
 for ((i = 0; i < runs; i++)); do
