@@ -67,6 +67,21 @@ if(EXISTS "${_entry}")
     endif()
 endif()
 
+# Every file belongs to one of the packages' components: a file installed without one would be
+# left out of both packages.
+set(_senza "${PREFIX}-senza-componente")
+file(REMOVE_RECURSE "${_senza}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${_senza}"
+                        --component Unspecified
+                RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_VARIABLE _err)
+file(GLOB_RECURSE _sparsi "${_senza}/*")
+if(NOT _rc EQUAL 0)
+    fail("cmake --install --component Unspecified failed:\n${_err}")
+elseif(_sparsi)
+    fail("installed without a component, so in no package: ${_sparsi}")
+endif()
+file(REMOVE_RECURSE "${_senza}")
+
 # The validator over the whole tree also matches the metainfo's launchable to the entry.
 execute_process(COMMAND "${APPSTREAMCLI}" validate-tree ${APPSTREAM_OPTIONS} "${PREFIX}"
                 RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
