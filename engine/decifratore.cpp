@@ -62,18 +62,18 @@ origineDi(C prima, std::uint64_t n, std::basic_string_view<C> coda,
 
 } // namespace
 
-template <CodeUnit C>
+template <UnitaScansione C>
 typename NucleoDecifrazione<C>::Origine
 NucleoDecifrazione<C>::origine(C prima, std::uint64_t n, std::basic_string_view<C> coda,
                                std::basic_string_view<C> intera, Dizionario* dizionario) {
     return origineDi(prima, n, coda, intera, dizionario);
 }
 
-template <CodeUnit C> const C* NucleoDecifrazione<C>::fineParola(const C* p, const C* fine) {
+template <UnitaScansione C> const C* NucleoDecifrazione<C>::fineParola(const C* p, const C* fine) {
     return std::find_if_not(p, fine, [](C c) { return isLettera(c); });
 }
 
-template <CodeUnit C>
+template <UnitaScansione C>
 typename NucleoDecifrazione<C>::Avanzamento
 NucleoDecifrazione<C>::decodificaBlocco(const C* p, std::size_t n, const C* limite, C* uscita,
                                         Dizionario* dizionario) {

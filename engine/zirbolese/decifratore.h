@@ -45,7 +45,7 @@ bool sceglieConsonante(Dizionario* dizionario, std::string_view origineVocale,
 
 // Keeps in memory the beginning of a word too long for the decoder's word buffer. A
 // program may put its own type in its place (a temporary file, say), with the same two calls.
-template <CodeUnit C> class DepositoInMemoria {
+template <UnitaScansione C> class DepositoInMemoria {
 public:
     void scrivi(const C* p, std::size_t n) { testo.append(p, n); }
     // Writes every stored unit to `uscita`, in order, and forgets them.
@@ -62,7 +62,7 @@ namespace detail {
 
 // What the decoder keeps of one word between pieces, and the loops that do not depend on
 // where the output goes; compiled for char and char16_t in decifratore.cpp.
-template <CodeUnit C> class NucleoDecifrazione {
+template <UnitaScansione C> class NucleoDecifrazione {
 public:
     struct Avanzamento {
         std::size_t letti;   // input units decoded
@@ -103,7 +103,7 @@ extern template class NucleoDecifrazione<char16_t>;
 // copied to a fixed buffer, and the beginning of one longer than that (decided by the fixed
 // rule, being far too long for any dictionary) goes to the Deposito, so that memory stays
 // the same for any length.
-template <CodeUnit C, typename Deposito = DepositoInMemoria<C>> class Decifratore {
+template <UnitaScansione C, typename Deposito = DepositoInMemoria<C>> class Decifratore {
     using Nucleo = detail::NucleoDecifrazione<C>;
 
 public:
@@ -205,7 +205,7 @@ private:
 };
 
 // The decoded text of a whole text, in one piece.
-template <CodeUnit C>
+template <UnitaScansione C>
 std::basic_string<C> decifraTesto(std::basic_string_view<C> testo, Dizionario* dizionario) {
     std::basic_string<C> risultato;
     risultato.reserve(testo.size());
