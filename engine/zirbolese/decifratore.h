@@ -60,8 +60,8 @@ private:
 
 namespace detail {
 
-// What the decoder keeps of one word between pieces, and the loops that do not depend on
-// where the output goes; compiled for char and char16_t in decifratore.cpp.
+// The decoder's loops, which depend neither on where the output goes nor on where a long
+// word is kept: compiled once for char and char16_t, in decifratore.cpp.
 template <UnitaScansione C> class NucleoDecifrazione {
 public:
     struct Avanzamento {
@@ -101,8 +101,9 @@ extern template class NucleoDecifrazione<char16_t>;
 // number of pieces. Since a word's origin shows only at its end, each word is held until
 // it ends: words inside a piece are decoded where they lie; a word open at a piece's end is
 // copied to a fixed buffer, and the beginning of one longer than that (decided by the fixed
-// rule, being far too long for any dictionary) goes to the Deposito, so that memory stays
-// the same for any length.
+// rule, being far too long for any dictionary) goes to the Deposito: kept in memory by
+// default, or where a program chooses, such as the command-line tool's temporary file, whose
+// memory then stays the same for any length.
 template <UnitaScansione C, typename Deposito = DepositoInMemoria<C>> class Decifratore {
     using Nucleo = detail::NucleoDecifrazione<C>;
 
