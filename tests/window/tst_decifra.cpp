@@ -1,5 +1,6 @@
 // Reading a friend's message: "Decifra dallo Zirbolese" from the input box's context menu and
 // by Ctrl+D, into the balloon.
+#include "areatesto.h"
 #include "dialoghi.h"
 #include "supporto.h"
 
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -174,8 +176,11 @@ void TestDecifra::keyCounting() {
     const QString riga(321, u'x');
     QTest::keyClicks(area(), riga);
     QCOMPARE(avvisi, 0);
+    QSignalSpy codici(controllo<AreaTesto>(*form, "txtArea"), &AreaTesto::carattereDigitato);
     QTest::keyClick(area(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(avvisi, 1);
+    QCOMPARE(codici.size(), 1);
+    QCOMPARE(codici.at(0).at(0).toInt(), 4);
     QCOMPARE(risultato(*form), riga);
     QCOMPARE(area()->toPlainText(), riga);
 
