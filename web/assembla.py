@@ -84,6 +84,10 @@ def fonts(finestra, uscita):
             caratteri |= {ord(x) for x in finestra["gioca"]["testo"]}
         for grassetto in pesi:
             facce.setdefault((f["famiglia"], grassetto), set()).update(caratteri)
+    # The input box's context menu, in the face the window's menus have.
+    menu = finestra["menu"]
+    facce.setdefault((menu["font"]["famiglia"], menu["font"]["grassetto"]), set()).update(
+        ord(x) for v in menu["voci"] for x in v.get("testo", "") + v.get("tasti", "") + " ")
     cartella = uscita / "font"
     cartella.mkdir(exist_ok=True)
     regole, licenze = [], []
@@ -140,6 +144,13 @@ def css(finestra, regole_font):
             proprieta.append("justify-content:" + {
                 "left": "flex-start", "center": "center", "right": "flex-end"}[c["allineamento"]])
         righe.append("#%s{%s}" % (c["nome"], ";".join(proprieta)))
+    m = finestra["menu"]
+    righe.append(
+        "#menuTxtArea{font-family:%s;font-size:%spt;font-weight:%d;background:%s;color:%s;"
+        "border-color:%s;--spento:%s;--selezione:%s;--colore-selezione:%s}" %
+        (",".join([json.dumps(m["font"]["famiglia"]), "sans-serif"]), m["font"]["punti"],
+         700 if m["font"]["grassetto"] else 400, m["sfondo"], m["colore"], m["bordo"],
+         m["spento"], m["selezione"], m["coloreSelezione"]))
     return "\n".join(righe) + "\n"
 
 
@@ -197,6 +208,7 @@ def pagina(finestra, modello):
     controlli = "\n".join("  " + elemento(per_nome[n], finestra) for n in ordine)
     dati = {k: finestra[k] for k in ("aiuto", "gioca", "avviso", "guardia", "sitoSotto",
                                      "sitoFuori")}
+    dati["menu"] = finestra["menu"]["voci"]
     # Inside <script>, only "</" could end the block early.
     dati_json = json.dumps(dati, ensure_ascii=False).replace("</", "<\\/")
     return (modello.replace("{{titolo}}", html.escape(finestra["titolo"]))

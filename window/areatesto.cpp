@@ -29,13 +29,18 @@ AreaTesto::AreaTesto(QWidget* parent)
     connect(decifra, &QAction::triggered, this, &AreaTesto::decifraRichiesto);
 }
 
-void AreaTesto::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* const menu = createStandardContextMenu(event->pos());
+QMenu* AreaTesto::creaMenu(const QPoint& posizione) {
+    QMenu* const menu = createStandardContextMenu(posizione);
     menu->setObjectName(QStringLiteral("menuTxtArea"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* const primaDiQt = menu->actions().value(0);
     menu->insertAction(primaDiQt, decifra);
     menu->insertSeparator(primaDiQt);
+    return menu;
+}
+
+void AreaTesto::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* const menu = creaMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 class QAction;
+class QMenu;
 
 // The input box: a plain text box that reports every key stroke yielding a character code
 // before the key takes effect, breaks the line on Ctrl+Enter too, and ignores pasted data
@@ -17,6 +18,9 @@ public:
     // The text as typed and pasted: the document's raw text, the pieces of each line joined.
     QString testo() const;
     QAction* azioneDecifra() const { return decifra; }
+    // The context menu for a point of the box, owned by the caller: decoding, a separator and
+    // Qt's own items. The web page's menu is written from it.
+    QMenu* creaMenu(const QPoint& posizione);
 
 signals:
     // Emitted once per key stroke, and once per character that an input method commits.

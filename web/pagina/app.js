@@ -147,9 +147,14 @@
     }
     if (codice === 4) { // Ctrl+D: decoding, in place of the browser's bookmark
       e.preventDefault();
-      riempiFumetto('decifra').then(mostraAvvisoDovuto);
+      decifra();
     }
   });
+  // Decoding, from Ctrl+D or from the box's menu.
+  function decifra() {
+    riempiFumetto('decifra').then(mostraAvvisoDovuto);
+  }
+
   // Characters from an input method or a dead key arrive as a composition.
   txtArea.addEventListener('compositionend', (e) => {
     for (const c of e.data || '') conta(c.codePointAt(0));
@@ -186,6 +191,134 @@
   });
   $('avviso-ok').addEventListener('click', () => avviso.close());
   avviso.addEventListener('close', () => txtArea.focus());
+
+  // The input box's context menu, as the window's: decoding first, then the usual editing
+  // items, each usable when the window's would be. It opens on a right click, the menu key,
+  // Shift+F10 or a long press. None of this is a key stroke in the box, so nothing in it is
+  // counted by the length guard.
+  const menu = $('menuTxtArea');
+  const selezione = () => txtArea.selectionStart !== txtArea.selectionEnd;
+  const azioni = {
+    'azioneDecifra': {attiva: () => true, esegui: decifra},
+    'edit-undo': {attiva: () => document.queryCommandEnabled('undo'),
+      esegui: () => document.execCommand('undo')},
+    'edit-redo': {attiva: () => document.queryCommandEnabled('redo'),
+      esegui: () => document.execCommand('redo')},
+    'edit-cut': {attiva: selezione, esegui: () => document.execCommand('cut')},
+    'edit-copy': {attiva: selezione, esegui: () => document.execCommand('copy')},
+    // The clipboard is read only where the browser lets the page, and asks the user first.
+    'edit-paste': {attiva: () => Boolean(navigator.clipboard && navigator.clipboard.readText),
+      esegui: async () => {
+        try {
+          const testo = await navigator.clipboard.readText();
+          txtArea.focus();
+          if (testo) document.execCommand('insertText', false, testo);
+        } catch (_) { /* refused: nothing is pasted */ }
+      }},
+    'edit-delete': {attiva: selezione, esegui: () => document.execCommand('delete')},
+    'select-all': {attiva: () => txtArea.value !== '', esegui: () => txtArea.select()},
+  };
+  const voci = [];
+  for (const v of dati.menu) {
+    if (v.separatore) {
+      const linea = document.createElement('div');
+      linea.setAttribute('role', 'separator');
+      menu.append(linea);
+      continue;
+    }
+    const voce = document.createElement('div');
+    voce.id = `menuTxtArea-${v.nome}`;
+    voce.setAttribute('role', 'menuitem');
+    voce.tabIndex = -1;
+    voce.dataset.nome = v.nome;
+    const testo = document.createElement('span');
+    testo.textContent = v.testo;
+    voce.append(testo);
+    if (v.tasti) {
+      const tasti = document.createElement('span');
+      tasti.textContent = v.tasti;
+      voce.append(tasti);
+      voce.setAttribute('aria-keyshortcuts', v.tasti.replace(/Ctrl/g, 'Control'));
+    }
+    voci.push(voce);
+    menu.append(voce);
+  }
+  const attive = () => voci.filter((v) => v.getAttribute('aria-disabled') !== 'true');
+
+  function apriMenu(x, y, daTastiera) {
+    for (const v of voci) {
+      v.setAttribute('aria-disabled', String(!azioni[v.dataset.nome].attiva()));
+    }
+    menu.hidden = false;
+    // Inside the viewport, as the window keeps its menus on the screen.
+    const r = menu.getBoundingClientRect();
+    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - r.width))}px`;
+    menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - r.height))}px`;
+    if (daTastiera && attive().length) attive()[0].focus();
+    else menu.focus();
+  }
+
+  function chiudiMenu(restituisci) {
+    if (menu.hidden) return;
+    menu.hidden = true;
+    if (restituisci) txtArea.focus();
+  }
+
+  function scegli(voce) {
+    if (voce.getAttribute('aria-disabled') === 'true') return;
+    chiudiMenu(true);
+    azioni[voce.dataset.nome].esegui();
+  }
+
+  let tastoMenu = false; // the menu asked for from the keyboard
+  txtArea.addEventListener('keydown', (e) => {
+    tastoMenu = e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey);
+  }, true);
+  txtArea.addEventListener('contextmenu', (e) => {
+    e.preventDefault();
+    let {clientX: x, clientY: y} = e;
+    if (tastoMenu) { // at the box, rather than wherever the pointer is
+      const r = txtArea.getBoundingClientRect();
+      x = r.left + 4;
+      y = r.top + 4;
+    }
+    apriMenu(x, y, tastoMenu);
+    tastoMenu = false;
+  });
+  menu.addEventListener('contextmenu', (e) => e.preventDefault());
+  menu.addEventListener('click', (e) => {
+    const voce = e.target.closest('[role="menuitem"]');
+    if (voce) scegli(voce);
+  });
+  menu.addEventListener('mousemove', (e) => {
+    const voce = e.target.closest('[role="menuitem"]');
+    if (voce && voce !== document.activeElement) voce.focus();
+  });
+  menu.addEventListener('keydown', (e) => {
+    const elenco = attive();
+    const i = elenco.indexOf(document.activeElement);
+    const passi = {ArrowDown: 1, ArrowUp: -1, Tab: e.shiftKey ? -1 : 1};
+    if (e.key in passi && elenco.length) {
+      const n = elenco.length;
+      elenco[i < 0 ? (passi[e.key] > 0 ? 0 : n - 1) : (i + passi[e.key] + n) % n].focus();
+    } else if (e.key === 'Home' || e.key === 'End') {
+      if (elenco.length) elenco[e.key === 'Home' ? 0 : elenco.length - 1].focus();
+    } else if (e.key === 'Enter' || e.key === ' ') {
+      if (i >= 0) scegli(elenco[i]);
+    } else if (e.key === 'Escape') {
+      chiudiMenu(true);
+    } else {
+      return;
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  });
+  // A press anywhere else closes it, and goes on to do what it does.
+  document.addEventListener('pointerdown', (e) => {
+    if (!menu.contains(e.target)) chiudiMenu(false);
+  }, true);
+  window.addEventListener('blur', () => chiudiMenu(false));
+  window.addEventListener('resize', () => chiudiMenu(false));
 
   // The site link: red and bold under the pointer, blue and regular over the bare window,
   // as it was over the other controls. The click opens the address in a new tab by itself.

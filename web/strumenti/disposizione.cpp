@@ -4,6 +4,7 @@
 // made from this at build time, so that the window's tables are the only statement of its
 // look. Run on the offscreen platform.
 #include "applicazione.h"
+#include "areatesto.h"
 #include "aspetto.h"
 #include "codicetasto.h"
 #include "form1.h"
@@ -17,10 +18,14 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <QRegularExpression>
+
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -105,6 +110,38 @@ QJsonObject descrivi(const QWidget* w) {
     return c;
 }
 
+// The input box's context menu as the window opens it: each item's Qt name, its text without
+// the mnemonic's mark, and the shortcut shown beside it; the menu's face and colours.
+QJsonObject menu(AreaTesto* box) {
+    const std::unique_ptr<QMenu> m(box->creaMenu(QPoint()));
+    QJsonArray voci;
+    for (const QAction* const a : m->actions()) {
+        if (a->isSeparator()) {
+            voci.append(QJsonObject{{QStringLiteral("separatore"), true}});
+            continue;
+        }
+        // Qt's own items carry their shortcut in the text, after a tab.
+        const QStringList parti = a->text().split(u'\t');
+        QString testo = parti.value(0);
+        testo.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        QString tasti = parti.value(1);
+        if (tasti.isEmpty() && a->isShortcutVisibleInContextMenu())
+            tasti = a->shortcut().toString(QKeySequence::NativeText);
+        voci.append(QJsonObject{{QStringLiteral("nome"), a->objectName()},
+                                {QStringLiteral("testo"), testo},
+                                {QStringLiteral("tasti"), tasti}});
+    }
+    const QPalette p = m->palette();
+    return {{QStringLiteral("voci"), voci},
+            {QStringLiteral("font"), font(m.get())},
+            {QStringLiteral("sfondo"), colore(p.color(QPalette::Window))},
+            {QStringLiteral("colore"), colore(p.color(QPalette::WindowText))},
+            {QStringLiteral("spento"), colore(p.color(QPalette::Disabled, QPalette::WindowText))},
+            {QStringLiteral("selezione"), colore(p.color(QPalette::Highlight))},
+            {QStringLiteral("coloreSelezione"), colore(p.color(QPalette::HighlightedText))},
+            {QStringLiteral("bordo"), colore(p.color(QPalette::Mid))}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -159,6 +196,7 @@ int main(int argc, char* argv[]) {
                      {QStringLiteral("avanzamentoRiga"), codicetasto::avanzamentoRiga},
                      {QStringLiteral("cancellaIndietro"), codicetasto::cancellaIndietro},
                      {QStringLiteral("esc"), codicetasto::esc}}},
+        {QStringLiteral("menu"), menu(form.findChild<AreaTesto*>(QStringLiteral("txtArea")))},
         {QStringLiteral("avviso"), QJsonObject{{QStringLiteral("testo"), testi::avvisoTroppoLunga},
                                                {QStringLiteral("titolo"), testi::titoloAvviso}}},
     };
