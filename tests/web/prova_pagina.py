@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The web page in real headless Chromium: layout, commands, the length guard, the site link,
-decoding and the offline cache.
+decoding, the input box's menu and the offline cache.
 
     prova_pagina.py [GROUP...]     with ZIRBOLESE_WEB naming the built page's folder and
                                    ZIRBOLESE_DISPOSIZIONE the window's description it was made of
@@ -418,6 +418,103 @@ class Decifra(Pagina):
         self.assertEqual(self.valore("txtArea"), "a" * 320 + "b")
 
 
+class Menu(Pagina):
+    """The input box's context menu, as the window opens it."""
+
+    def apri_menu(self):
+        ActionChains(self.driver).context_click(self.el("txtArea")).perform()
+        self.assertTrue(self.visibile("menuTxtArea"))
+
+    def voci(self):
+        return self.js("""
+            return [...document.querySelectorAll('#menuTxtArea > *')].map(v => {
+              const [testo, tasti] = [...v.children].map(p => p.textContent);
+              return v.getAttribute('role') === 'separator' ? null
+                : [testo, tasti || '', v.getAttribute('aria-disabled') !== 'true'];
+            });""")
+
+    def scegli(self, testo):
+        voce = self.driver.find_element(
+            By.XPATH, f"//*[@id='menuTxtArea']/*[@role='menuitem'][span[1]='{testo}']")
+        voce.click()
+        self.assertFalse(self.visibile("menuTxtArea"))
+
+    def test_items_in_the_window_s_order(self):
+        self.apri_menu()
+        voci = self.voci()
+        self.assertEqual(voci[0], ["Decifra dallo Zirbolese", "Ctrl+D", True])
+        self.assertIsNone(voci[1])
+        finestra = [None if v.get("separatore") else [v["testo"], v["tasti"]]
+                    for v in FINESTRA["menu"]["voci"]]
+        self.assertEqual([v and v[:2] for v in voci], finestra)
+        # An empty box: nothing to cut, copy, delete or select.
+        spente = {v[0] for v in voci if v and not v[2]}
+        self.assertTrue({"Taglia", "Copia", "Elimina", "Seleziona tutto"} <= spente, spente)
+        self.assertEqual(self.el("menuTxtArea").get_attribute("role"), "menu")
+        # The shortcut at the item's right, in the window's menu face.
+        prima = self.js("const v = document.querySelector('#menuTxtArea [role=menuitem]');"
+                        "const [t, k] = [...v.children].map(p => p.getBoundingClientRect());"
+                        "return [t.right < k.left, v.getBoundingClientRect().right - k.right];")
+        self.assertTrue(prima[0])
+        self.assertLess(prima[1], 12)
+        self.assertTrue(self.stile("menuTxtArea", "fontFamily").startswith(
+            json.dumps(FINESTRA["menu"]["font"]["famiglia"])))
+        self.assertTrue(self.js("return document.fonts.check(arguments[0])",
+                                f'12px "{FINESTRA["menu"]["font"]["famiglia"]}"'))
+
+    def test_decifra_from_the_menu_is_no_key_stroke(self):
+        self.tasti(" iaoCa, amicosta ioma ", "x" * 298)  # 320 keys
+        # Esc and a click outside close it, and count nothing either.
+        self.apri_menu()
+        self.tasti(Keys.ESCAPE)
+        self.assertFalse(self.visibile("menuTxtArea"))
+        self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
+        self.apri_menu()
+        ActionChains(self.driver).move_to_element_with_offset(self.el("Form1"), 0, 200).click(
+        ).perform()
+        self.assertFalse(self.visibile("menuTxtArea"))
+        self.apri_menu()
+        self.scegli("Decifra dallo Zirbolese")
+        self.assertEqual(self.fumetto(), " Ciao, amico mio " + "x" * 298)
+        self.assertTrue(self.visibile("Shape1") and self.visibile("Line1"))
+        # From the keyboard: Shift+F10 opens it on its first item, Enter chooses it.
+        self.el("txtArea").click()
+        # As the keyboard sends it: chromedriver's own keys bring no context menu.
+        for tipo in ("rawKeyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": tipo, "key": "F10", "code": "F10", "windowsVirtualKeyCode": 121,
+                "modifiers": 8})
+        self.assertEqual(self.js("return document.activeElement.textContent"),
+                         "Decifra dallo ZirboleseCtrl+D")
+        self.js("document.getElementById('txtRis').value = ''")
+        self.tasti(Keys.ENTER)
+        self.assertEqual(self.fumetto(), " Ciao, amico mio " + "x" * 298)
+        self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
+        # The box's text and the guard's count are as 320 keys left them.
+        self.tasti(Keys.END, "b")
+        self.assertFalse(self.avviso_aperto())
+        self.tasti("c")
+        self.assertTrue(self.avviso_aperto())
+
+    def test_seleziona_tutto_copia_and_incolla(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.indirizzo.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.tasti("ciao amico")
+        self.apri_menu()
+        self.scegli("Seleziona tutto")
+        self.assertEqual(self.js("const t = document.getElementById('txtArea');"
+                                 "return [t.selectionStart, t.selectionEnd]"), [0, 10])
+        self.apri_menu()
+        attive = {v[0] for v in self.voci() if v and v[2]}
+        self.assertTrue({"Taglia", "Copia", "Elimina", "Seleziona tutto"} <= attive, attive)
+        self.scegli("Copia")
+        self.tasti(Keys.END)
+        self.apri_menu()
+        self.scegli("Incolla")
+        self.attendi(lambda: self.valore("txtArea") == "ciao amicociao amico")
+
+
 class Offline(Pagina):
     @classmethod
     def setUpClass(cls):
@@ -457,7 +554,8 @@ class Offline(Pagina):
 
 
 if __name__ == "__main__":
-    gruppi = sys.argv[1:] or ["Disposizione", "Comandi", "Guardia", "Sito", "Decifra", "Offline"]
+    gruppi = sys.argv[1:] or ["Disposizione", "Comandi", "Guardia", "Sito", "Decifra", "Menu",
+                              "Offline"]
     suite = unittest.TestSuite(
         unittest.defaultTestLoader.loadTestsFromTestCase(globals()[g]) for g in gruppi)
     esito = unittest.TextTestRunner(verbosity=2).run(suite)
