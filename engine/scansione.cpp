@@ -5,42 +5,126 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace zirbolese {
 
 namespace {
 
-// Runs of up to this many units are copied with one fixed-size move, which the compiler
-// inlines; the output block keeps that much room past its end for the units moved beyond a
-// run.
-constexpr std::size_t corta = 16;
+// Runs are copied in moves of 16 bytes, one vector move in any instruction set: most words
+// and gaps between them fit one (8 units of UTF-16, 16 bytes), where moves of 16 units of
+// UTF-16 took two stores for every run. A move may write past the end of its run, into room
+// that the next write covers or that the output block keeps past its end
+// (Scansione::margine).
+template <typename C> constexpr std::size_t mossa = 16 / sizeof(C);
+static_assert(Scansione<char>::margine >= mossa<char>);
 
-// Writes at a raw position in the output block, which is sized so that it can never overflow.
-template <typename C> struct Scrittore {
-    C* w;
+template <typename C> void muovi(C* a, const C* da) {
+    std::memcpy(a, da, mossa<C> * sizeof(C));
+}
 
-    void apri(C iniziale) {
-        // Always written, and kept by the step alone: no branch on the word's first letter.
-        *w = iniziale;
-        w += lunghezzaApertura(iniziale);
+// A run of more than one move, in whole moves, the last one ending exactly where the run ends:
+// a call of memmove cost more than the copy on the runs of 17 to 100 units that Italian prose
+// has. Out of line, so that the common case below stays small.
+template <typename C> [[gnu::noinline]] void copiaLunga(C* a, const C* da, std::size_t n) {
+    if (n >= mossa<C>) {
+        for (std::size_t k = 0; k + mossa<C> < n; k += mossa<C>)
+            muovi(a + k, da + k);
+        muovi(a + n - mossa<C>, da + n - mossa<C>);
+    } else {
+        for (std::size_t k = 0; k < n; ++k)
+            a[k] = da[k];
     }
-    void chiudi(C iniziale, C separatore) {
-        // The three units are always written, and the separator lands right after the closing:
-        // the units past a shorter closing are covered by the next write.
-        const Chiusura<C> c = chiusura(iniziale);
-        w[0] = c.unita[0];
-        w[1] = c.unita[1];
-        w[2] = c.unita[2];
-        w[c.lunghezza] = separatore;
-        w += c.lunghezza + 1;
+}
+
+// Copies the n units at `da` to `a`. Unless `sicuro` says that a whole move from `da` lies in
+// the input, the input must be readable up to `limite`.
+template <bool sicuro, typename C>
+[[gnu::always_inline]] inline C* copia(C* a, const C* da, std::size_t n, const C* limite) {
+    // The common case on prose, a word or a gap between words: one move, no loop, no call.
+    if (n <= mossa<C> && (sicuro || static_cast<std::size_t>(limite - da) >= mossa<C>)) [[likely]]
+        muovi(a, da);
+    else
+        copiaLunga(a, da, n);
+    return a + n;
+}
+
+// A word's closing as one store of four units, of which the first lunghezza count: the units
+// after them are covered by the next write. Looked up by the first letter in a table made from
+// chiusura(), which took a dozen steps for each word to choose by masks; with one store in
+// place of three, this bought about a tenth of the scan's time on prose.
+template <typename C> struct ChiusuraIntera {
+    std::array<C, 4> unita;
+    std::size_t lunghezza;
+};
+
+// Indexed by a letter's code less 'A', folded to 6 bits: 'A'-'Z' are 0-25, 'a'-'z' 32-57.
+template <typename C>
+constexpr auto tabellaChiusure = [] {
+    std::array<ChiusuraIntera<C>, 64> tabella{};
+    for (char c = 'A'; c <= 'z'; ++c) {
+        if (!isLettera(c))
+            continue;
+        const Chiusura<C> chiusa = chiusura(static_cast<C>(c));
+        tabella[(c - 'A') & 63] = {{chiusa.unita[0], chiusa.unita[1], chiusa.unita[2], C(' ')},
+                                   chiusa.lunghezza};
     }
-    // Copies a run that starts at `p`, knowing that the input is readable up to `limite`.
-    void copia(const C* p, std::size_t n, const C* limite) {
-        if (n <= corta && static_cast<std::size_t>(limite - p) >= corta)
-            std::copy_n(p, corta, w);
-        else
-            std::copy_n(p, n, w);
-        w += n;
+    return tabella;
+}();
+
+template <typename C> C* chiudiParola(C* a, C iniziale) {
+    const ChiusuraIntera<C>& c = tabellaChiusure<C>[(codice(iniziale) - 'A') & 63];
+    std::memcpy(a, c.unita.data(), sizeof c.unita);
+    return a + c.lunghezza;
+}
+
+// One window of n <= 64 units at `base`, with the scan's state; `sicuro` when a whole move
+// from anywhere in the window lies in the input, which spares each copy a test.
+template <bool sicuro, typename C> struct Finestra {
+    C*& w;
+    const C*& da;
+    bool& aperta;
+    C& prima;
+    C& fine;
+    const C* limite;
+
+    [[gnu::always_inline]] void scandisci(const C* base, std::size_t n) {
+        const std::uint64_t lettere = detail::mappaLettere(base, n);
+        const std::uint64_t finestra = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+        // Bit k where unit k is not of the kind of unit k - 1 (for k = 0, of the state left by
+        // the last window): the first unit of each run. Clearing these bits one by one keeps
+        // short the chain of steps that each wait for the last: one step per run, where
+        // finding a run's end from its start took a shift, a scan and an add.
+        std::uint64_t cambi = (lettere ^ ((lettere << 1) | std::uint64_t{aperta})) & finestra;
+        const auto prossimo = [&cambi, base] {
+            const C* const qui = base + static_cast<unsigned>(std::countr_zero(cambi));
+            cambi &= cambi - 1;
+            return qui;
+        };
+        const auto chiudi = [this](const C* qui) {
+            w = copia<sicuro>(w, da, static_cast<std::size_t>(qui - da), limite);
+            fine = *qui;
+            w = chiudiParola(w, prima);
+            da = qui;
+        };
+        // A word and the gap before it per step, with no test of which kind of run comes
+        // next, which halved the steps and their tests: only a word left open by the last
+        // window, or by this one, is dealt with apart.
+        if (aperta && cambi != 0) {
+            chiudi(prossimo());
+            aperta = false;
+        }
+        while (!aperta && cambi != 0) {
+            const C* const inizio = prossimo();
+            w = copia<sicuro>(w, da, static_cast<std::size_t>(inizio - da), limite);
+            prima = *inizio;
+            da = inizio + 1 - lunghezzaApertura(prima);
+            if (cambi == 0) {
+                aperta = true;
+                break;
+            }
+            chiudi(prossimo());
+        }
     }
 };
 
@@ -49,38 +133,39 @@ template <typename C> struct Scrittore {
 // Finds the runs of letters and of other units through a bit map of each 64 units, and copies
 // each run whole: on prose, a loop that tests and copies unit by unit spends most of its time
 // on branches mispredicted wherever a word starts or ends.
+//
+// Between two changes of kind the units are copied as they are: the separator that ends a
+// word and the non-letters after it form one run, and so do a word's first vowel and the rest
+// of it; only a first consonant is left out, to be written in the closing. A run may go on
+// across windows: `da` is where the run being read began.
 template <UnitaScansione C>
 std::size_t Scansione<C>::traduciBlocco(std::basic_string_view<C> pezzo, C* uscita) {
-    Scrittore<C> risultato{uscita};
+    C* w = uscita;
+    // The state in locals: the members could alias the output, and would be stored and loaded
+    // again around every write to it (for bytes, char may alias anything).
+    bool aperta = inParola;
+    C prima = iniziale;
+    C fine = separatore;
     const C* const limite = pezzo.data() + pezzo.size();
-    for (const C* base = pezzo.data(); base != limite;) {
+    const C* da = pezzo.data();
+    const C* base = pezzo.data();
+    // The windows from which a whole move cannot reach past the input: all but the last two.
+    if (pezzo.size() >= 64 + mossa<C>) {
+        Finestra<true, C> sicura{w, da, aperta, prima, fine, limite};
+        for (; base <= limite - (64 + mossa<C>); base += 64)
+            sicura.scandisci(base, 64);
+    }
+    Finestra<false, C> ultime{w, da, aperta, prima, fine, limite};
+    while (base != limite) {
         const std::size_t n = std::min<std::size_t>(64, static_cast<std::size_t>(limite - base));
-        const std::uint64_t lettere = detail::mappaLettere(base, n);
-        const std::uint64_t finestra = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
-        // Bit k where unit k is not of the kind of unit k - 1 (for k = 0, of the state left by
-        // the last window): the first unit of each run. Clearing these bits one by one keeps
-        // short the chain of steps that each wait for the last: one step per run, where
-        // finding a run's end from its start took a shift, a scan and an add.
-        std::uint64_t cambi = (lettere ^ ((lettere << 1) | std::uint64_t{inParola})) & finestra;
-        std::size_t i = 0;
-        while (cambi != 0) {
-            const std::size_t j = static_cast<std::size_t>(std::countr_zero(cambi));
-            cambi &= cambi - 1;
-            risultato.copia(base + i, j - i, limite);
-            if (inParola) {
-                separatore = base[j];
-                risultato.chiudi(iniziale, separatore);
-            } else {
-                iniziale = base[j];
-                risultato.apri(iniziale);
-            }
-            inParola = !inParola;
-            i = j + 1;
-        }
-        risultato.copia(base + i, n - i, limite);
+        ultime.scandisci(base, n);
         base += n;
     }
-    return static_cast<std::size_t>(risultato.w - uscita);
+    w = copia<false>(w, da, static_cast<std::size_t>(limite - da), limite);
+    inParola = aperta;
+    iniziale = prima;
+    separatore = fine;
+    return static_cast<std::size_t>(w - uscita);
 }
 
 template class Scansione<char>;

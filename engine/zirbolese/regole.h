@@ -37,7 +37,10 @@ template <CodeUnit C> constexpr std::uint32_t posizione(C c) noexcept {
 }
 
 template <CodeUnit C> constexpr bool isLettera(C c) noexcept {
-    return posizione(c) < 26u;
+    // The same test in the unit's own width, so that a loop of tests becomes vector compares of
+    // that width: widened to 32 bits, UTF-16 took four times the vector steps.
+    using U = std::make_unsigned_t<C>;
+    return static_cast<U>(static_cast<U>(codice(c) | U{0x20}) - U{'a'}) < U{26};
 }
 
 namespace detail {

@@ -21,6 +21,14 @@ concept Sink = requires(S& s, const C* p, std::size_t n, C c) {
     s.push_back(c);
 };
 
+// A sink that lends room at its end to be written in directly, which saves copying each block
+// out of a buffer: riserva(n) gives room for n units, conferma(k) keeps the first k of them.
+template <typename S, typename C>
+concept SinkDiretto = Sink<S, C> && requires(S& s, std::size_t n) {
+    requires std::is_same_v<decltype(s.riserva(n)), C*>;
+    s.conferma(n);
+};
+
 // The encodings that the library's scanner is compiled for.
 template <typename C>
 concept UnitaScansione = std::is_same_v<C, char> || std::is_same_v<C, char16_t>;
@@ -62,13 +70,24 @@ public:
     static constexpr std::size_t spazioBlocco = bloccoUscita + margine;
 
     template <Sink<C> S> void scandisci(std::basic_string_view<C> pezzo, S& risultato) {
-        // Text is translated a block at a time into a small buffer that stays in cache, and
-        // each block reaches the sink in one append: appending word by word to a growing
-        // string costs several times more than the scan itself.
-        std::array<C, spazioBlocco> blocco;
         while (!pezzo.empty()) {
             const std::size_t n = std::min(pezzo.size(), bloccoIngresso);
-            risultato.append(blocco.data(), traduciBlocco(pezzo.substr(0, n), blocco.data()));
+            const std::basic_string_view<C> blocco = pezzo.substr(0, n);
+            if constexpr (SinkDiretto<S, C>) {
+                risultato.conferma(traduciBlocco(blocco, risultato.riserva(spazioBlocco)));
+            } else if constexpr (std::is_same_v<S, std::basic_string<C>>) {
+                // Straight into the string: clearing the room first costs less than copying a
+                // block into it, which took a fifth of the time on prose.
+                const std::size_t prima = risultato.size();
+                risultato.resize(prima + spazioBlocco);
+                risultato.resize(prima + traduciBlocco(blocco, risultato.data() + prima));
+            } else {
+                // A block at a time into a small buffer that stays in cache, and each block to
+                // the sink in one append: appending word by word to a growing string costs
+                // several times more than the scan itself.
+                std::array<C, spazioBlocco> uscita;
+                risultato.append(uscita.data(), traduciBlocco(blocco, uscita.data()));
+            }
             pezzo.remove_prefix(n);
         }
     }
