@@ -49,33 +49,39 @@ template <bool sicuro, typename C>
     return a + n;
 }
 
-// A word's closing as one store of four units, of which the first lunghezza count: the units
-// after them are covered by the next write. Looked up by the first letter in a table made from
-// chiusura(), which took a dozen steps for each word to choose by masks; with one store in
-// place of three, this bought about a tenth of the scan's time on prose.
-template <typename C> struct ChiusuraIntera {
-    std::array<C, 4> unita;
-    std::size_t lunghezza;
+// What a word's first letter decides, looked up in a table made from the rules: the length of
+// the opening, and the closing as four units, written with one store, of which the first
+// `lunghezza` count (the units after them are covered by the next write). Choosing by masks
+// took a dozen steps for each word, and writing the closing unit by unit three stores: the
+// table and the one store bought about a sixth of the scan's time on prose.
+template <typename C> struct Estremi {
+    std::array<C, 4> chiusura;
+    std::uint8_t lunghezza;
+    std::uint8_t apertura;
 };
 
 // Indexed by a letter's code less 'A', folded to 6 bits: 'A'-'Z' are 0-25, 'a'-'z' 32-57.
 template <typename C>
-constexpr auto tabellaChiusure = [] {
-    std::array<ChiusuraIntera<C>, 64> tabella{};
+constexpr auto tabellaEstremi = [] {
+    std::array<Estremi<C>, 64> tabella{};
     for (char c = 'A'; c <= 'z'; ++c) {
         if (!isLettera(c))
             continue;
         const Chiusura<C> chiusa = chiusura(static_cast<C>(c));
         tabella[(c - 'A') & 63] = {{chiusa.unita[0], chiusa.unita[1], chiusa.unita[2], C(' ')},
-                                   chiusa.lunghezza};
+                                   static_cast<std::uint8_t>(chiusa.lunghezza),
+                                   static_cast<std::uint8_t>(lunghezzaApertura(c))};
     }
     return tabella;
 }();
 
-template <typename C> C* chiudiParola(C* a, C iniziale) {
-    const ChiusuraIntera<C>& c = tabellaChiusure<C>[(codice(iniziale) - 'A') & 63];
-    std::memcpy(a, c.unita.data(), sizeof c.unita);
-    return a + c.lunghezza;
+template <typename C> const Estremi<C>& estremi(C lettera) {
+    return tabellaEstremi<C>[(codice(lettera) - 'A') & 63];
+}
+
+template <typename C> C* chiudiParola(C* a, const Estremi<C>& parola) {
+    std::memcpy(a, parola.chiusura.data(), sizeof parola.chiusura);
+    return a + parola.lunghezza;
 }
 
 // One window of n <= 64 units at `base`, with the scan's state; `sicuro` when a whole move
@@ -85,7 +91,8 @@ template <bool sicuro, typename C> struct Finestra {
     const C*& da;
     bool& aperta;
     C& prima;
-    C& fine;
+    const Estremi<C>*& parola; // of the open word, whose first letter is `prima`
+    const C*& fineParola;      // the unit that ended the last word, or null
     const C* limite;
 
     [[gnu::always_inline]] void scandisci(const C* base, std::size_t n) {
@@ -103,8 +110,8 @@ template <bool sicuro, typename C> struct Finestra {
         };
         const auto chiudi = [this](const C* qui) {
             w = copia<sicuro>(w, da, static_cast<std::size_t>(qui - da), limite);
-            fine = *qui;
-            w = chiudiParola(w, prima);
+            w = chiudiParola(w, *parola);
+            fineParola = qui;
             da = qui;
         };
         // A word and the gap before it per step, with no test of which kind of run comes
@@ -118,7 +125,8 @@ template <bool sicuro, typename C> struct Finestra {
             const C* const inizio = prossimo();
             w = copia<sicuro>(w, da, static_cast<std::size_t>(inizio - da), limite);
             prima = *inizio;
-            da = inizio + 1 - lunghezzaApertura(prima);
+            parola = &estremi(prima);
+            da = inizio + 1 - parola->apertura;
             if (cambi == 0) {
                 aperta = true;
                 break;
@@ -145,17 +153,18 @@ std::size_t Scansione<C>::traduciBlocco(std::basic_string_view<C> pezzo, C* usci
     // again around every write to it (for bytes, char may alias anything).
     bool aperta = inParola;
     C prima = iniziale;
-    C fine = separatore;
+    const Estremi<C>* parola = &estremi(prima);
+    const C* fineParola = nullptr;
     const C* const limite = pezzo.data() + pezzo.size();
     const C* da = pezzo.data();
     const C* base = pezzo.data();
     // The windows from which a whole move cannot reach past the input: all but the last two.
     if (pezzo.size() >= 64 + mossa<C>) {
-        Finestra<true, C> sicura{w, da, aperta, prima, fine, limite};
+        Finestra<true, C> sicura{w, da, aperta, prima, parola, fineParola, limite};
         for (; base <= limite - (64 + mossa<C>); base += 64)
             sicura.scandisci(base, 64);
     }
-    Finestra<false, C> ultime{w, da, aperta, prima, fine, limite};
+    Finestra<false, C> ultime{w, da, aperta, prima, parola, fineParola, limite};
     while (base != limite) {
         const std::size_t n = std::min<std::size_t>(64, static_cast<std::size_t>(limite - base));
         ultime.scandisci(base, n);
@@ -164,7 +173,8 @@ std::size_t Scansione<C>::traduciBlocco(std::basic_string_view<C> pezzo, C* usci
     w = copia<false>(w, da, static_cast<std::size_t>(limite - da), limite);
     inParola = aperta;
     iniziale = prima;
-    separatore = fine;
+    if (fineParola != nullptr)
+        separatore = *fineParola;
     return static_cast<std::size_t>(w - uscita);
 }
 
