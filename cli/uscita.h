@@ -42,6 +42,16 @@ public:
         buffer[usati++] = c;
     }
 
+    // Room for n <= capacita bytes at the end of the buffer, which the encoder writes its
+    // translation straight into; conferma keeps the first k of them. That spares a copy of
+    // everything written.
+    char* riserva(std::size_t n) {
+        if (n > capacita - usati)
+            svuota();
+        return buffer.get() + usati;
+    }
+    void conferma(std::size_t k) { usati += k; }
+
     // Writes out everything buffered so far.
     void svuota();
 
