@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace pezzi {
 
 namespace {
@@ -71,18 +73,24 @@ void inserisci(QTextCursor& cursore, const QString& testo) {
 }
 
 QString testo(const QTextDocument& documento, int da, int a) {
-    QString t;
+    // The raw text in one piece, where every block break is U+2029 at its position, and then
+    // the pieces' breaks taken out in place: joining the blocks' texts one by one took as long
+    // as translating the text seven times over (6 ms for a million characters of prose).
+    QString t = documento.toRawText().sliced(da, a - da);
+    QChar* const inizio = t.data();
+    QChar* scritto = inizio;
+    qsizetype letto = 0;
     for (QTextBlock blocco = documento.findBlock(da); blocco.isValid() && blocco.position() <= a;
          blocco = blocco.next()) {
-        const int inizio = blocco.position();
-        // The break before this block lies in the range; a piece's break is no character.
-        if (inizio > da && !continua(blocco))
-            t += QChar::ParagraphSeparator;
-        const QString riga = blocco.text();
-        const qsizetype primo = qMax(da - inizio, 0);
-        const qsizetype ultimo = qMin(qsizetype(a - inizio), riga.size());
-        if (ultimo > primo)
-            t += QStringView(riga).sliced(primo, ultimo - primo);
+        const qsizetype rottura = blocco.position() - 1 - da;
+        if (rottura < 0 || !continua(blocco))
+            continue;
+        scritto = std::copy(inizio + letto, inizio + rottura, scritto);
+        letto = rottura + 1;
+    }
+    if (letto > 0) {
+        scritto = std::copy(inizio + letto, inizio + t.size(), scritto);
+        t.truncate(scritto - inizio);
     }
     return t;
 }

@@ -117,10 +117,11 @@ private:
 extern template class Scansione<char>;
 extern template class Scansione<char16_t>;
 
-// Room for the translation of n units of prose: translation only grows text, and a quarter
-// more is enough for ordinary words.
+// Room for the translation of n units of prose: translation only grows text, prose of short
+// words by about a third (each word by 1 or 3 units), so half as much again spares the
+// result's growing and copying at its end.
 constexpr std::size_t spazioStimato(std::size_t n) noexcept {
-    return n + n / 4 + 2;
+    return n + n / 2 + 2;
 }
 
 // Appends the whole result text for an input text: one space, the input with every word
