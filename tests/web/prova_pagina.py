@@ -508,7 +508,13 @@ class Menu(Pagina):
         self.apri_menu()
         attive = {v[0] for v in self.voci() if v and v[2]}
         self.assertTrue({"Taglia", "Copia", "Elimina", "Seleziona tutto"} <= attive, attive)
-        self.scegli("Copia")
+        # Copia by its underlined letter, as in the window.
+        self.assertEqual(self.js("return [...document.querySelectorAll('#menuTxtArea u')]"
+                                 ".map(u => u.textContent)"),
+                         [v["testo"][v["mnemonico"]] for v in FINESTRA["menu"]["voci"]
+                          if v.get("mnemonico", -1) >= 0])
+        self.tasti("c")
+        self.assertFalse(self.visibile("menuTxtArea"))
         self.tasti(Keys.END)
         self.apri_menu()
         self.scegli("Incolla")

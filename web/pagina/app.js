@@ -232,7 +232,14 @@
     voce.tabIndex = -1;
     voce.dataset.nome = v.nome;
     const testo = document.createElement('span');
-    testo.textContent = v.testo;
+    if (v.mnemonico >= 0) { // its letter underlined, as the window draws it
+      const lettera = document.createElement('u');
+      lettera.textContent = v.testo[v.mnemonico];
+      testo.append(v.testo.slice(0, v.mnemonico), lettera, v.testo.slice(v.mnemonico + 1));
+      voce.dataset.lettera = lettera.textContent.toLocaleLowerCase('it');
+    } else {
+      testo.textContent = v.testo;
+    }
     voce.append(testo);
     if (v.tasti) {
       const tasti = document.createElement('span');
@@ -307,6 +314,13 @@
       if (i >= 0) scegli(elenco[i]);
     } else if (e.key === 'Escape') {
       chiudiMenu(true);
+    } else if (!e.ctrlKey && !e.altKey && !e.metaKey && [...e.key].length === 1) {
+      // An item's letter chooses it; a letter that several items share goes from one to the next.
+      const stesse = elenco.filter((v) => v.dataset.lettera === e.key.toLocaleLowerCase('it'));
+      if (stesse.length === 1) scegli(stesse[0]);
+      else if (stesse.length) {
+        stesse[(stesse.indexOf(document.activeElement) + 1) % stesse.length].focus();
+      }
     } else {
       return;
     }

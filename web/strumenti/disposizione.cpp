@@ -22,10 +22,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <QRegularExpression>
-
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -110,8 +109,24 @@ QJsonObject descrivi(const QWidget* w) {
     return c;
 }
 
-// The input box's context menu as the window opens it: each item's Qt name, its text without
-// the mnemonic's mark, and the shortcut shown beside it; the menu's face and colours.
+// A menu text without its marks: "&x" makes x the item's letter, "&&" is an ampersand. The
+// letter's place in the text, or -1.
+std::pair<QString, int> senzaMnemonico(const QString& segnato) {
+    QString testo;
+    int mnemonico = -1;
+    for (qsizetype i = 0; i < segnato.size(); ++i) {
+        if (segnato[i] == u'&' && i + 1 < segnato.size()) {
+            ++i;
+            if (segnato[i] != u'&' && mnemonico < 0)
+                mnemonico = static_cast<int>(testo.size());
+        }
+        testo += segnato[i];
+    }
+    return {testo, mnemonico};
+}
+
+// The input box's context menu as the window opens it: each item's Qt name, its text and
+// underlined letter, and the shortcut shown beside it; the menu's face and colours.
 QJsonObject menu(AreaTesto* box) {
     const std::unique_ptr<QMenu> m(box->creaMenu(QPoint()));
     QJsonArray voci;
@@ -122,13 +137,13 @@ QJsonObject menu(AreaTesto* box) {
         }
         // Qt's own items carry their shortcut in the text, after a tab.
         const QStringList parti = a->text().split(u'\t');
-        QString testo = parti.value(0);
-        testo.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        const auto [testo, mnemonico] = senzaMnemonico(parti.value(0));
         QString tasti = parti.value(1);
         if (tasti.isEmpty() && a->isShortcutVisibleInContextMenu())
             tasti = a->shortcut().toString(QKeySequence::NativeText);
         voci.append(QJsonObject{{QStringLiteral("nome"), a->objectName()},
                                 {QStringLiteral("testo"), testo},
+                                {QStringLiteral("mnemonico"), mnemonico},
                                 {QStringLiteral("tasti"), tasti}});
     }
     const QPalette p = m->palette();
