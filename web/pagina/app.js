@@ -332,7 +332,6 @@
     if (!menu.contains(e.target)) chiudiMenu(false);
   }, true);
   window.addEventListener('blur', () => chiudiMenu(false));
-  window.addEventListener('resize', () => chiudiMenu(false));
 
   // The site link: red and bold under the pointer, blue and regular over the bare window,
   // as it was over the other controls. The click opens the address in a new tab by itself.
