@@ -1,5 +1,6 @@
 #include "applicazione.h"
 
+#include "aspetto.h"
 #include "icone.h"
 #include "tavolozza.h"
 
@@ -17,9 +18,10 @@ void prepara(QApplication& app) {
     QApplication::setApplicationVersion(QStringLiteral(ZIRBOLESE_VERSIONE));
     QApplication::setDesktopFileName(QStringLiteral(ZIRBOLESE_ID));
     QApplication::setWindowIcon(icone::finestra());
-    // The window and its message box bring their own colours; this gives the same to what
-    // Qt opens by itself, such as the text boxes' context menus.
+    // The window and its message box bring their own colours and face; this gives the same
+    // to what Qt opens by itself, such as the text boxes' context menus.
     QApplication::setPalette(tavolozza::chiara());
+    QApplication::setFont(aspetto::fontPredefinito());
 
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     auto* const traduzione = new QTranslator(&app);

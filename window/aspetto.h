@@ -38,6 +38,16 @@ inline constexpr QRgb facciaTraduci = qRgb(238, 196, 218);
 inline constexpr QRgb sitoSotto = qRgb(255, 0, 0);
 inline constexpr QRgb sitoFuori = qRgb(0, 0, 255);
 
+// The face of everything that names no face of its own: captions, labels, the message box.
+// A desktop theme brings its own (GNOME's is a point larger), and the bold site address
+// would then no longer fit its label: this is the face the window was laid out in.
+inline QFont fontPredefinito() {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(9);
+    return f;
+}
+
 // Courier resolves to a metric-compatible monospace face where it is missing (Liberation
 // Mono); Verdana to a sans-serif face. QFont takes whole points, so sizes are set as reals.
 inline QFont fontBox() {

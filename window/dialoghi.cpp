@@ -1,5 +1,6 @@
 #include "dialoghi.h"
 
+#include "aspetto.h"
 #include "tavolozza.h"
 
 #include <QMessageBox>
@@ -20,8 +21,9 @@ void impostaRisposta(Risposta r) {
 
 void avvisa(QWidget* parent, const QString& testo, const QString& titolo) {
     QMessageBox box(QMessageBox::NoIcon, titolo, testo, QMessageBox::NoButton, parent);
-    // A window of its own: it takes no colours from the window behind it.
+    // A window of its own: it takes no colours or face from the window behind it.
     box.setPalette(tavolozza::chiara());
+    box.setFont(aspetto::fontPredefinito());
     // A plain "OK", even where the style gives dialog buttons icons.
     box.addButton(QMessageBox::Ok)->setIcon(QIcon());
     box.setEscapeButton(QMessageBox::Ok);

@@ -125,7 +125,8 @@ Form1::Form1(QWidget* parent)
     , Image1(colloca(new QLabel(this), "Image1", aspetto::rettangoloImage1))
     , dizionario(std::make_unique<zirbolese::DizionarioItaliano>()) {
     setWindowTitle(testi::titolo);
-    // Every control takes its colours from here, none from the desktop's theme.
+    // Every control takes its colours and its face from here, none from the desktop's theme.
+    setFont(aspetto::fontPredefinito());
     QPalette sfondo = tavolozza::chiara();
     sfondo.setColor(QPalette::Window, QColor(aspetto::sfondo));
     setPalette(sfondo);
