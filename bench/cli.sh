@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# zirbolese-cli beside two other byte filters, on the same 100 MB Italian text, each reading
-# it from a file and writing to /dev/null:
+# zirbolese-cli beside cat and two other byte filters, on the same 100 MB Italian text, each
+# reading it from a file and writing to /dev/null:
+#   cat               the cost of reading and writing alone;
 #   tr a-z b-za       a byte map, about as fast as a filter can be;
 #   pig (bsdgames)    the classic Pig Latin filter, which also moves letters within words.
 # and zirbolese-cli -d decoding 100 MB of Zirbolese (the text's translation, cut to the same
 # size) back to Italian, with the dictionary.
 # Each is timed several times, interleaved, and its best time kept. Figures:
+#   cli_vs_cat         our time / cat's time
 #   cli_vs_tr          our time / tr's time
 #   pig_vs_cli         pig's time / our time
 #   decode_vs_encode   decoding 100 MB / encoding 100 MB
@@ -57,6 +59,7 @@ cat "$input" > /dev/null # into the page cache, for everyone alike
 for ((i = 0; i < runs; i++)); do
     time_one cli "$cli"
     time_one tr tr a-z b-za
+    time_one cat cat
 done
 # pig takes several seconds a run: fewer runs, still interleaved with ours.
 for ((i = 0; i < 3; i++)); do
@@ -76,10 +79,11 @@ for ((i = 0; i < runs; i++)); do
     time_one cli "$cli"
 done
 
-for name in cli tr pig decode; do
+for name in cli cat tr pig decode; do
     awk -v n="$name" -v t="${best[$name]}" 'BEGIN { printf "%-6s %8.3f s\n", n, t / 1e9 }'
 done
-awk -v c="${best[cli]}" -v t="${best[tr]}" -v p="${best[pig]}" 'BEGIN {
+awk -v c="${best[cli]}" -v k="${best[cat]}" -v t="${best[tr]}" -v p="${best[pig]}" 'BEGIN {
+    printf "@figure cli_vs_cat %.2f\n", c / k
     printf "@figure cli_vs_tr %.2f\n", c / t
     printf "@figure pig_vs_cli %.2f\n", p / c
 }'
