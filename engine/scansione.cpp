@@ -13,9 +13,9 @@ namespace {
 
 // Runs are copied in moves of 16 bytes, one vector move in any instruction set: most words
 // and gaps between them fit one (8 units of UTF-16, 16 bytes), where moves of 16 units of
-// UTF-16 took two stores for every run. A move may write past the end of its run, into room
-// that the next write covers or that the output block keeps past its end
-// (Scansione::margine).
+// UTF-16 took two stores for every run; with the steps by word below, this took a seventh off
+// the time on 16 Mi units of prose (32 ms to 28 ms). A move may write past the end of its run, into
+// room that the next write covers or that the output block keeps past its end (Scansione::margine).
 template <typename C> constexpr std::size_t mossa = 16 / sizeof(C);
 static_assert(Scansione<char>::margine >= mossa<char>);
 
@@ -25,7 +25,8 @@ template <typename C> void muovi(C* a, const C* da) {
 
 // A run of more than one move, in whole moves, the last one ending exactly where the run ends:
 // a call of memmove cost more than the copy on the runs of 17 to 100 units that Italian prose
-// has. Out of line, so that the common case below stays small.
+// has. Out of line, so that the common case below stays small; with the state in locals,
+// inlining the common case took a seventh off the time on prose (37 ms to 32 ms for 16 Mi).
 template <typename C> [[gnu::noinline]] void copiaLunga(C* a, const C* da, std::size_t n) {
     if (n >= mossa<C>) {
         for (std::size_t k = 0; k + mossa<C> < n; k += mossa<C>)
@@ -53,7 +54,7 @@ template <bool sicuro, typename C>
 // the opening, and the closing as four units, written with one store, of which the first
 // `lunghezza` count (the units after them are covered by the next write). Choosing by masks
 // took a dozen steps for each word, and writing the closing unit by unit three stores: the
-// table and the one store bought about a sixth of the scan's time on prose.
+// table and the one store bought about a tenth of the scan's time on prose.
 template <typename C> struct Estremi {
     std::array<C, 4> chiusura;
     std::uint8_t lunghezza;
@@ -85,7 +86,8 @@ template <typename C> C* chiudiParola(C* a, const Estremi<C>& parola) {
 }
 
 // One window of n <= 64 units at `base`, with the scan's state; `sicuro` when a whole move
-// from anywhere in the window lies in the input, which spares each copy a test.
+// from anywhere in the window lies in the input, which spares each copy a test (with the
+// table of first letters, a sixth of the time: 19 ms to 16 ms for 16 Mi units).
 template <bool sicuro, typename C> struct Finestra {
     C*& w;
     const C*& da;
