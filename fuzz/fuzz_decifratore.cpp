@@ -173,10 +173,8 @@ void verifica(const char* codifica, std::basic_string_view<C> testo, const std::
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // libFuzzer hands over a block of exactly `size` bytes; its bytes also cut the pieces.
-    ingressi::ancheRipetuto(data, size, [data, size](const std::uint8_t* blocco, std::size_t n) {
-        ingressi::inEntrambe(blocco, n, [data, size](const char* codifica, auto testo) {
-            verifica(codifica, testo, data, size);
-        });
+    ingressi::ogniForma(data, size, [data, size](const char* codifica, auto testo) {
+        verifica(codifica, testo, data, size);
     });
     return 0;
 }

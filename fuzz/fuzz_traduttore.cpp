@@ -59,10 +59,8 @@ void traduci(const char* codifica, std::basic_string_view<C> t, const std::uint8
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // libFuzzer hands over a block of exactly `size` bytes; its bytes also cut the pieces.
-    ingressi::ancheRipetuto(data, size, [data, size](const std::uint8_t* blocco, std::size_t n) {
-        ingressi::inEntrambe(blocco, n, [data, size](const char* codifica, auto testo) {
-            traduci(codifica, testo, data, size);
-        });
+    ingressi::ogniForma(data, size, [data, size](const char* codifica, auto testo) {
+        traduci(codifica, testo, data, size);
     });
     return 0;
 }

@@ -55,4 +55,13 @@ void ancheRipetuto(const std::uint8_t* data, std::size_t size, Esegui&& esegui) 
     }
 }
 
+// Calls prova(codifica, testo) on every form of the input that the engine's targets try: the
+// input and, when short, its repetition, each in both encodings.
+template <typename Prova>
+void ogniForma(const std::uint8_t* data, std::size_t size, Prova&& prova) {
+    ancheRipetuto(data, size, [&prova](const std::uint8_t* blocco, std::size_t n) {
+        inEntrambe(blocco, n, prova);
+    });
+}
+
 } // namespace ingressi
