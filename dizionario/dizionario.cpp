@@ -97,6 +97,7 @@ bool DizionarioItaliano::carica() {
                 continue;
             if (Hunhandle* const h = Hunspell_create(aff.c_str(), dic.c_str())) {
                 hunspell = std::make_unique<Hunspell>(h);
+                trovati = {aff, dic};
                 risposte = std::make_unique<std::array<Risposta, risposteRicordate>>();
                 return true;
             }

@@ -42,6 +42,8 @@ public:
 
     // Looks for the files now, if not done yet; true if a dictionary was loaded.
     bool carica();
+    // The .aff and .dic files loaded; empty before carica() has found them.
+    const std::array<std::string, 2>& file() const noexcept { return trovati; }
 
 private:
     bool chiediAHunspell(std::string_view parola);
@@ -50,6 +52,7 @@ private:
     AvvisiDizionario avvisi;
     bool cercato = false;
     std::unique_ptr<Hunspell> hunspell;
+    std::array<std::string, 2> trovati;
 
     // Answers already given. Text repeats its short words over and over ("e", "il", "un",
     // "alla"...), and a look-up in hunspell costs far more than decoding a word, so a table

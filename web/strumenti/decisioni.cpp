@@ -1,7 +1,8 @@
-// zirbolese-decisioni AFF DIC FILE: the Italian dictionary's decisions on ambiguous Zirbolese
+// zirbolese-decisioni FILE DEPFILE: the Italian dictionary's decisions on ambiguous Zirbolese
 // words, for the web page, which has no dictionary. The answers come from the programs' own
-// DizionarioItaliano, which loads the dictionary that DICPATH names; AFF and DIC are the same
-// files, read here only for the list of their stems and affix rules.
+// DizionarioItaliano, which finds the dictionary as the window and zirbolese-cli do; the same
+// files are read here for the list of their stems and affix rules, and named in DEPFILE so
+// that the build makes FILE again when they change.
 //
 // A Zirbolese word V + "sta" that begins with a vowel comes from V by the vowel rule or from
 // "t" + V + "s" by the consonant rule; the dictionary picks the consonant origin when it knows
@@ -12,6 +13,7 @@
 // that shape, asks the dictionary itself about each, and writes the winners as C++ string
 // literals, one a line, sorted.
 #include <zirbolese/dizionario.h>
+#include <zirbolese/traduttore.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -178,34 +180,54 @@ void forme(const std::string& radice, const std::string& flag, const std::map<ch
     }
 }
 
-bool soloLettere(std::string_view s) {
-    return std::all_of(s.begin(), s.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+// A path as a depfile's rule writes it: a blank, '#' or '$' would end or change the name.
+std::string perDipendenze(std::string_view percorso) {
+    std::string scritto;
+    for (const char c : percorso) {
+        if (c == '$')
+            scritto += '$';
+        else if (c == ' ' || c == '#' || c == '\\')
+            scritto += '\\';
+        scritto += c;
+    }
+    return scritto;
 }
 
-bool vocale(char c) {
-    return std::string_view("AEIOUaeiou").find(c) != std::string_view::npos;
-}
-
-// "t" + V + "s", V a word of letters that begins with a vowel.
-bool formaAmbigua(std::string_view s) {
-    return s.size() >= 3 && s.front() == 't' && s.back() == 's' && vocale(s[1]) && soloLettere(s);
+// Whether the engine's translation of s is a vowel word ending in "sta", which decoding reads
+// as coming from s or from its vowel origin; if so, `origine` is left holding that origin.
+bool ambigua(std::string_view s, std::string& origine) {
+    if (s.empty() || !std::all_of(s.begin(), s.end(), zirbolese::isLettera<char>) ||
+        zirbolese::isVocale(s.front()))
+        return false;
+    origine.clear();
+    zirbolese::traduciParola(s, ' ', origine);
+    origine.pop_back(); // the separator
+    if (!zirbolese::isVocale(origine.front()) || !origine.ends_with(zirbolese::suffissoVocale))
+        return false;
+    origine.resize(origine.size() - zirbolese::suffissoVocale.size());
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "Uso: zirbolese-decisioni AFF DIC FILE\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "Uso: zirbolese-decisioni FILE DEPFILE\n");
         return 2;
     }
     zirbolese::DizionarioItaliano dizionario;
-    std::ifstream dic(argv[2]);
-    if (!dizionario.carica() || !dic) {
-        std::fprintf(stderr, "zirbolese-decisioni: impossibile leggere il dizionario\n");
+    if (!dizionario.carica()) {
+        std::fprintf(stderr, "zirbolese-decisioni: impossibile leggere il dizionario italiano "
+                             "(su Debian, il pacchetto hunspell-it)\n");
         return 1;
     }
-    const auto classi = leggiAffissi(argv[1]);
+    const auto& [aff, dicFile] = dizionario.file();
+    std::ifstream dic(dicFile);
+    if (!dic) {
+        std::fprintf(stderr, "zirbolese-decisioni: impossibile leggere %s\n", dicFile.c_str());
+        return 1;
+    }
+    const auto classi = leggiAffissi(aff.c_str());
     const auto conosce = [&dizionario](const std::string& parola) {
         return dizionario.conosce(parola);
     };
@@ -214,6 +236,7 @@ int main(int argc, char* argv[]) {
     std::string riga;
     std::getline(dic, riga); // the count of stems
     std::vector<std::string> tutte;
+    std::string origine;
     while (std::getline(dic, riga)) {
         const std::size_t fine = riga.find_first_of(" \t");
         const std::string voce = riga.substr(0, fine);
@@ -222,17 +245,25 @@ int main(int argc, char* argv[]) {
         forme(voce.substr(0, barra), barra == std::string::npos ? "" : voce.substr(barra + 1),
               classi, tutte);
         for (const std::string& s : tutte)
-            if (formaAmbigua(s) && conosce(s) && !conosce(s.substr(1, s.size() - 2)))
+            if (ambigua(s, origine) && conosce(s) && !conosce(origine))
                 vincitrici.insert(s);
     }
 
-    std::ofstream out(argv[3], std::ios::trunc);
+    std::ofstream out(argv[1], std::ios::trunc);
     out << "// Made by zirbolese-decisioni from the Italian dictionary: do not edit.\n";
     for (const std::string& s : vincitrici)
         out << '"' << s << "\",\n";
     out.close();
     if (!out) {
-        std::fprintf(stderr, "zirbolese-decisioni: impossibile scrivere %s\n", argv[3]);
+        std::fprintf(stderr, "zirbolese-decisioni: impossibile scrivere %s\n", argv[1]);
+        return 1;
+    }
+    std::ofstream dipendenze(argv[2], std::ios::trunc);
+    dipendenze << perDipendenze(argv[1]) << ": " << perDipendenze(aff) << ' '
+               << perDipendenze(dicFile) << '\n';
+    dipendenze.close();
+    if (!dipendenze) {
+        std::fprintf(stderr, "zirbolese-decisioni: impossibile scrivere %s\n", argv[2]);
         return 1;
     }
     return 0;
