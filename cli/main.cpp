@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <new>
 #include <string>
@@ -43,7 +44,9 @@ int esegui(const cli::Opzioni& opzioni, cli::Uscita& uscita) {
         }
         // Loaded at the first word with two origins: decoding text without one costs no loading.
         zirbolese::DizionarioItaliano dizionario(
-            {[](const std::string& file) { cli::segnala(cli::dizionarioNonRegolare(file)); },
+            {[](const std::string& file, zirbolese::Scarto perche) {
+                 cli::segnala(cli::dizionarioIgnorato(file, perche));
+             },
              [] { cli::segnala(cli::avvisoSenzaDizionario()); }});
         std::unique_ptr<cli::Filtro> filtro = nuovoFiltro(opzioni, dizionario);
 
@@ -71,12 +74,34 @@ int esegui(const cli::Opzioni& opzioni, cli::Uscita& uscita) {
     return stato;
 }
 
+// Opens /dev/null on whichever of 0, 1 and 2 was closed by whoever started the program, as
+// core utilities do: else the first file opened (an input, the temporary file) would take that
+// number and receive the output or the messages. It is opened for the other direction, so that
+// reading a closed standard input or writing a closed standard output fails as a descriptor
+// that is not valid, and messages to a closed standard error are lost, and nothing else.
+void apriDescrittoriStandard() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int aperto = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        // Lower numbers are open by now, so it takes this one; if not, there is nothing to do
+        // but leave it.
+        if (aperto >= 0 && aperto != fd)
+            ::close(aperto);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    apriDescrittoriStandard();
     // A reader that closes the pipe early is not an error: EPIPE ends the program quietly,
     // which the signal would do too, but with a death by signal as the exit status.
     std::signal(SIGPIPE, SIG_IGN);
+    // Past the file size limit a write fails with EFBIG, which the program reports (for the
+    // output) or gets round (for the temporary file, whose words then stay in memory), instead
+    // of dying of the signal with nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const cli::Argomenti argomenti =
         cli::leggiArgomenti({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});

@@ -239,8 +239,22 @@ std::string avvisoSenzaDizionario() {
            "a intuito, togliendo \"sta\"";
 }
 
-std::string dizionarioNonRegolare(std::string_view file) {
-    return "dizionario " + citazione(file) + " ignorato: non è un file regolare";
+std::string dizionarioIgnorato(std::string_view file, zirbolese::Scarto perche) {
+    std::string motivo;
+    switch (perche) {
+    case zirbolese::Scarto::nonRegolare:
+        motivo = "non è un file regolare";
+        break;
+    case zirbolese::Scarto::troppoGrande:
+        motivo = "più grande di " +
+                 std::to_string(zirbolese::dimensioneMassimaDizionario / (1024 * 1024)) +
+                 " MiB, troppo per un dizionario";
+        break;
+    case zirbolese::Scarto::memoria:
+        motivo = descriviErrore(ENOMEM);
+        break;
+    }
+    return "dizionario " + citazione(file) + " ignorato: " + motivo;
 }
 
 void segnala(std::string_view messaggio) {

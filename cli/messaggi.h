@@ -3,6 +3,8 @@
 
 #include "argomenti.h"
 
+#include <zirbolese/dizionario.h>
+
 #include <string>
 #include <string_view>
 
@@ -37,7 +39,7 @@ std::string erroreScrittura(int errore);
 std::string erroreTemporaneo(std::string_view file, int errore);
 std::string avvisoParoleInMemoria(std::string_view cartella, int errore);
 std::string avvisoSenzaDizionario();
-std::string dizionarioNonRegolare(std::string_view file);
+std::string dizionarioIgnorato(std::string_view file, zirbolese::Scarto perche);
 
 // Writes one message line to standard error, prefixed with the program's name.
 void segnala(std::string_view messaggio);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -34,6 +35,11 @@ std::vector<std::string> cartelle() {
     return elenco;
 }
 
+void ignora(const AvvisiDizionario& avvisi, const std::string& file, Scarto perche) {
+    if (avvisi.ignorato)
+        avvisi.ignorato(file, perche);
+}
+
 // Whether hunspell may be handed the file. Hunspell would take a missing file for an empty
 // dictionary, and read a FIFO or a device such as /dev/zero until it hangs or fills memory:
 // those are refused, and said so, so that the search goes on as if they were not there.
@@ -42,8 +48,11 @@ bool leggibile(const std::string& file, const AvvisiDizionario& avvisi) {
     if (::stat(file.c_str(), &dati) != 0)
         return false;
     if (!S_ISREG(dati.st_mode)) {
-        if (avvisi.nonRegolare)
-            avvisi.nonRegolare(file);
+        ignora(avvisi, file, Scarto::nonRegolare);
+        return false;
+    }
+    if (static_cast<std::uint64_t>(dati.st_size) > dimensioneMassimaDizionario) {
+        ignora(avvisi, file, Scarto::troppoGrande);
         return false;
     }
     return ::access(file.c_str(), R_OK) == 0;
@@ -70,12 +79,14 @@ std::uint64_t finoAOtto(const char* p, std::size_t n) {
 } // namespace
 
 struct DizionarioItaliano::Hunspell {
-    explicit Hunspell(Hunhandle* h)
-        : h(h) {}
+    Hunspell() = default;
     Hunspell(const Hunspell&) = delete;
     Hunspell& operator=(const Hunspell&) = delete;
-    ~Hunspell() { Hunspell_destroy(h); }
-    Hunhandle* const h;
+    ~Hunspell() {
+        if (h != nullptr)
+            Hunspell_destroy(h);
+    }
+    Hunhandle* h = nullptr;
     std::string terminata; // the word with its terminating NUL, for the C interface
 };
 
@@ -95,12 +106,23 @@ bool DizionarioItaliano::carica() {
             const std::string dic = base + ".dic";
             if (!leggibile(aff, avvisi) || !leggibile(dic, avvisi))
                 continue;
-            if (Hunhandle* const h = Hunspell_create(aff.c_str(), dic.c_str())) {
-                hunspell = std::make_unique<Hunspell>(h);
-                trovati = {aff, dic};
+            // A dictionary too large for the memory left is passed over like a missing one:
+            // decoding goes on by the fixed rule, and what it decoded so far is kept.
+            try {
+                // Everything else first, so that nothing can fail once hunspell holds memory.
+                auto caricato = std::make_unique<Hunspell>();
                 risposte = std::make_unique<std::array<Risposta, risposteRicordate>>();
-                return true;
+                trovati = {aff, dic};
+                caricato->h = Hunspell_create(aff.c_str(), dic.c_str());
+                if (caricato->h != nullptr) {
+                    hunspell = std::move(caricato);
+                    return true;
+                }
+            } catch (const std::bad_alloc&) {
+                ignora(avvisi, dic, Scarto::memoria);
             }
+            risposte.reset();
+            trovati = {};
         }
     }
     if (avvisi.mancante)

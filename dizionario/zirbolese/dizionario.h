@@ -19,10 +19,21 @@ inline constexpr std::array<std::string_view, 4> cartelleDizionario = {
 // Its names: Debian's Swiss Italian dictionary is the same one, under another name.
 inline constexpr std::array<std::string_view, 2> nomiDizionario = {"it_IT", "it_CH"};
 
+// Why a file of the dictionary's name was passed over.
+enum class Scarto {
+    nonRegolare,  // a FIFO or a device, which hunspell would read until it hangs
+    troppoGrande, // above dimensioneMassimaDizionario
+    memoria,      // the dictionary did not fit in memory
+};
+
+// Italian's .dic is under 10 MB: a file far larger is not a dictionary, and reading it (a
+// sparse file of gigabytes, say) would take minutes.
+inline constexpr std::uint64_t dimensioneMassimaDizionario = 64 * 1024 * 1024;
+
 // What the search for the files has to tell; each program says it in its own way, or not.
 struct AvvisiDizionario {
-    // A file of the dictionary's name that is not a regular file, passed over.
-    std::function<void(const std::string& file)> nonRegolare;
+    // A file of the dictionary that was passed over, and why; the search goes on.
+    std::function<void(const std::string& file, Scarto perche)> ignorato;
     // No dictionary anywhere: every word with two origins goes by the fixed rule.
     std::function<void()> mancante;
 };

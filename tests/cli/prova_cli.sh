@@ -140,6 +140,30 @@ EOF_
             fallito "dizionario $cartella: stato $stato, uscita $(cat "$tmp/out"), $(cat "$tmp/err")"
     done
 
+    # A dictionary far larger than any real one is refused by its size, without reading it;
+    # one too large for the memory left (here by the count of affix rules, which hunspell
+    # makes room for first) is passed over as missing: nothing decoded before is lost, the
+    # later files are still read.
+    mkdir "$tmp/enorme" "$tmp/affamato"
+    cp "$tmp/diz/it_IT.aff" "$tmp/enorme/"
+    truncate -s 20G "$tmp/enorme/it_IT.dic"
+    printf 'SET UTF-8\nSFX A Y 200000000\nSFX A 0 s .\n' > "$tmp/affamato/it_IT.aff"
+    printf '1\ntapi/A\n' > "$tmp/affamato/it_IT.dic"
+    printf 'iaoca ondoma\napista\n' > "$tmp/in"
+    printf 'omaRa\n' > "$tmp/dopo"
+    while IFS='|' read -r cartella limite motivo; do
+        (ulimit -v "$limite" && DICPATH=$tmp/$cartella timeout 10 "$cli" -d - "$tmp/dopo") \
+            < "$tmp/in" > "$tmp/out" 2> "$tmp/err"
+        stato=$?
+        [ "$stato" -eq 0 ] && [ "$(cat "$tmp/out")" = "$(printf 'ciao mondo\napi\nRoma')" ] &&
+            [ "$(head -n1 "$tmp/err")" = "zirbolese-cli: dizionario «$tmp/$cartella/it_IT.dic» ignorato: $motivo" ] &&
+            [ "$(wc -l < "$tmp/err")" -eq 2 ] ||
+            fallito "dizionario $cartella: stato $stato, uscita $(cat "$tmp/out"), $(cat "$tmp/err")"
+    done < <(
+        echo 'enorme|unlimited|più grande di 64 MiB, troppo per un dizionario'
+        [ -n "${ZIRBOLESE_SENZA_LIMITE_MEMORIA:-}" ] || echo 'affamato|200000|memoria esaurita'
+    )
+
     # No dictionary: the fixed rule alone, and one warning for the whole run.
     mkdir "$tmp/vuota"
     printf 'ennista apista\n' > "$tmp/ambiguo"
@@ -211,6 +235,20 @@ flusso() {
     cmp -s "$tmp/out" "$tmp/atteso" && [ "$(wc -l < "$tmp/err")" -eq 1 ] &&
         grep -qF "file troppo grande; le parole molto lunghe restano in memoria" "$tmp/err" ||
         fallito "file temporaneo pieno a metà parola: $(wc -c < "$tmp/out") byte, $(cat "$tmp/err")"
+
+    # The same limit as the caller sets it, the signal not ignored: the program ignores it
+    # itself, so that the write fails and the word goes to memory instead of killing it.
+    (ulimit -f 1000 && "$cli" -d "$tmp/lunga" 2> "$tmp/err") | cat > "$tmp/out"
+    cmp -s "$tmp/out" "$tmp/atteso" &&
+        grep -qF "file troppo grande; le parole molto lunghe restano in memoria" "$tmp/err" ||
+        fallito "limite alla dimensione dei file: $(wc -c < "$tmp/out") byte, $(cat "$tmp/err")"
+    # And past the limit on a regular output, the write error says why.
+    lettere 2000000 a > "$tmp/grande"
+    (ulimit -f 1000 && "$cli" "$tmp/grande" > "$tmp/out" 2> "$tmp/err")
+    stato=$?
+    [ "$stato" -eq 1 ] &&
+        grep -qF "errore di scrittura sullo standard output: file troppo grande" "$tmp/err" ||
+        fallito "uscita oltre il limite alla dimensione dei file: stato $stato, $(cat "$tmp/err")"
 
     # A word that fits neither a file nor memory: what was decoded before it is written, the
     # failure is reported for its file, the next file is still decoded, status 1.
@@ -319,6 +357,30 @@ EOF_
         [ "$stato" -eq 1 ] && grep -q 'scrittura' "$tmp/err" ||
             fallito "/dev/full ($opzioni): stato $stato, $(cat "$tmp/err")"
     done
+
+    # Standard descriptors closed by the caller: no file the program opens takes their place.
+    # A closed output is a write error, a closed input a read error; a closed standard error
+    # loses the messages and nothing else, even those said while the temporary file is open.
+    lettere 200000 x > "$tmp/corpo"
+    { cat "$tmp/corpo"; printf 'ba ennista '; cat "$tmp/corpo"; printf 'ba\n'; } > "$tmp/lunga"
+    { printf b; cat "$tmp/corpo"; printf ' enni b'; cat "$tmp/corpo"; printf '\n'; } > "$tmp/atteso"
+    mkdir -p "$tmp/vuota"
+    (export DICPATH=$tmp/vuota TMPDIR=$tmp && "$cli" -d < "$tmp/lunga" > "$tmp/out" 2>&-)
+    stato=$?
+    [ "$stato" -eq 0 ] && cmp -s "$tmp/out" "$tmp/atteso" ||
+        fallito "standard error chiuso: stato $stato, $(wc -c < "$tmp/out") byte"
+    printf 'ciao\n' > "$tmp/f"
+    while IFS='|' read -r nome comando messaggio; do
+        (export DICPATH=$tmp/vuota TMPDIR=$tmp && cd "$tmp" && eval "\"\$cli\" $comando") \
+            2> "$tmp/err"
+        stato=$?
+        [ "$stato" -eq 1 ] && [ "$(cat "$tmp/err")" = "zirbolese-cli: $messaggio" ] ||
+            fallito "$nome: stato $stato, $(cat "$tmp/err")"
+    done <<'EOF_'
+standard output chiuso|-d < lunga >&-|errore di scrittura sullo standard output: descrittore di file non valido
+standard output chiuso e un file|f >&-|errore di scrittura sullo standard output: descrittore di file non valido
+standard input chiuso|<&- > out|errore di lettura dallo standard input: descrittore di file non valido
+EOF_
 
     # A reader that stops early: a quiet end, status 0, with SIGPIPE ignored or not.
     lettere 3000000 a > "$tmp/grande"
