@@ -107,7 +107,8 @@ Stato d'uscita: 0 se tutto va bene; 1 se un file non si può leggere o l'uscita
 non si può scrivere; 2 per un uso sbagliato del comando. Se chi legge l'uscita
 chiude la pipe, il programma finisce in silenzio, con lo stato che aveva fino a
 quel momento.
-)";
+
+Sito web di Zirbolese: <)" ZIRBOLESE_INDIRIZZO_SITO ">\n";
 }
 
 std::string testoVersione() {

@@ -317,8 +317,11 @@ EOF_
     done
     for opzione in --help -h --he --h; do
         esegui "$opzione"
+        # Ending, as GNU tools do, with the home page.
         [ "$stato" -eq 0 ] && grep -q '^Uso: zirbolese-cli' "$tmp/out" &&
-            grep -q -- '--decode' "$tmp/out" || fallito "$opzione: stato $stato"
+            grep -q -- '--decode' "$tmp/out" &&
+            tail -n1 "$tmp/out" | grep -qE '^Sito web di Zirbolese: <https?://[^ ]+>$' ||
+            fallito "$opzione: stato $stato, ultima riga $(tail -n1 "$tmp/out")"
     done
 
     # Inputs that cannot be read: status 1, the file named, the other files still done.

@@ -3,7 +3,7 @@
 #   prova_manuali.sh MAN_FOLDER PROGRAM_CLI PAGE...     (a PAGE is NAME.SECTION)
 # each page is found by man in its language, renders without a warning, has the NAME line
 # that whatis and apropos read, and zirbolese-cli's pages list exactly the options of its
-# --help.
+# --help, and their examples, run, write what the pages say.
 set -uo pipefail
 cartella=$1
 cli=$2
@@ -45,6 +45,31 @@ for voce in "$@"; do
                     "--help [$(echo $opzioni_aiuto)]"
         fi
     done
+done
+
+# esempi SCD: the example session of a page, the ``` block of its EXAMPLES (ESEMPI) section,
+# as man shows it: scdoc's backslash escapes undone.
+esempi() {
+    awk '/^# (EXAMPLES|ESEMPI)$/ { dentro = 1; next } /^# / { dentro = 0 }
+         dentro && /^```$/ { blocco = !blocco; next } dentro && blocco' "$1" | sed -E 's/\\(.)/\1/g'
+}
+
+# The session replayed in an empty folder, with the tool built: each "$ " line is run and
+# followed by what it writes, which must give back the page's block.
+programmi=$(cd "$(dirname "$cli")" && pwd)
+for lingua in "" .it; do
+    scd=$cartella/../zirbolese-cli.1$lingua.scd
+    sessione=$(esempi "$scd")
+    [ -n "$sessione" ] || { fallito "$scd: no example session"; continue; }
+    prova=$(mktemp -d)
+    ottenuta=$(cd "$prova" && while IFS= read -r riga; do
+        [[ $riga == '$ '* ]] || continue
+        printf '%s\n' "$riga"
+        PATH=$programmi:$PATH bash -c "${riga#'$ '}" 2>&1
+    done <<< "$sessione")
+    rm -rf "$prova"
+    [ "$ottenuta" = "$sessione" ] ||
+        fallito "$scd: the examples write, run:"$'\n'"$ottenuta"$'\n'"not what the page says:"$'\n'"$sessione"
 done
 
 [ "$errori" -eq 0 ] || { echo "$errori case(s) failed" >&2; exit 1; }
