@@ -4,6 +4,7 @@
 #include <zirbolese/traduttore.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,11 +14,11 @@ constexpr std::size_t limiteStorico = 32'765;
 constexpr std::size_t sediciMi = std::size_t{16} << 20;
 
 // The text in the encoding measured: UTF-16, or the UTF-8 bytes of the same prose.
-template <typename C> std::basic_string<C> testoDi(std::size_t lunghezza);
-template <> std::u16string testoDi<char16_t>(std::size_t lunghezza) {
+template <typename C> std::basic_string<C> componi(std::size_t lunghezza);
+template <> std::u16string componi<char16_t>(std::size_t lunghezza) {
     return bench::prosa(lunghezza);
 }
-template <> std::string testoDi<char>(std::size_t lunghezza) {
+template <> std::string componi<char>(std::size_t lunghezza) {
     std::string utf8;
     for (const char16_t c : bench::prosa(lunghezza)) {
         if (c < 0x80) {
@@ -29,6 +30,16 @@ template <> std::string testoDi<char>(std::size_t lunghezza) {
     }
     utf8.resize(lunghezza);
     return utf8;
+}
+
+// Made once: each figure runs its benchmarks many times, and making 16 Mi units of prose
+// takes longer than translating them.
+template <typename C> const std::basic_string<C>& testoDi(std::size_t lunghezza) {
+    static std::map<std::size_t, std::basic_string<C>> fatti;
+    auto it = fatti.find(lunghezza);
+    if (it == fatti.end())
+        it = fatti.emplace(lunghezza, componi<C>(lunghezza)).first;
+    return it->second;
 }
 
 // Where the translation goes: memory of its own, written straight into as the programs' own
@@ -47,7 +58,7 @@ template <typename C> struct Memoria {
 };
 
 template <typename C> void traduci(benchmark::State& state, std::size_t lunghezza) {
-    const std::basic_string<C> testo = testoDi<C>(lunghezza);
+    const std::basic_string<C>& testo = testoDi<C>(lunghezza);
     // Room for the worst case, touched once before timing, as the copy's below: both then
     // measure the work done on the text rather than the cost of touching fresh memory.
     Memoria<C> risultato(3 * lunghezza + zirbolese::Scansione<C>::spazioBlocco);
@@ -61,7 +72,7 @@ template <typename C> void traduci(benchmark::State& state, std::size_t lunghezz
 }
 
 template <typename C> void copia(benchmark::State& state) {
-    const std::basic_string<C> testo = testoDi<C>(sediciMi);
+    const std::basic_string<C>& testo = testoDi<C>(sediciMi);
     std::basic_string<C> copiato(testo.size(), C{});
     for (auto _ : state) {
         std::memcpy(copiato.data(), testo.data(), testo.size() * sizeof(C));

@@ -6,7 +6,7 @@
 #   pig (bsdgames)    the classic Pig Latin filter, which also moves letters within words.
 # and zirbolese-cli -d decoding 100 MB of Zirbolese (the text's translation, cut to the same
 # size) back to Italian, with the dictionary.
-# Each is timed several times, interleaved, and its best time kept. Figures:
+# Each figure is the median of paired runs (bench/coppie.bash), with their minimum. Figures:
 #   cli_vs_cat         our time / cat's time
 #   cli_vs_tr          our time / tr's time
 #   pig_vs_cli         pig's time / our time
@@ -17,7 +17,6 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:?usage: bench/cli.sh BUILD_FOLDER}" && pwd)
 cli=$build/cli/zirbolese-cli
 pig=/usr/games/pig
-runs=5
 [ -x "$cli" ] || { echo "bench/cli.sh: $cli is missing: build the zirbolese-cli target" >&2; exit 1; }
 [ -x "$pig" ] || { echo "bench/cli.sh: $pig is missing: install bsdgames (scripts/deps)" >&2; exit 1; }
 export LC_ALL=C
@@ -40,32 +39,19 @@ if [ ! -f "$input" ] || [ "$source_text" -nt "$input" ] ||
     rm -f "$input.part"
 fi
 
-# Best wall-clock time of one command, in seconds, over the runs given.
-now() { date +%s%N; }
-declare -A best
-time_one() { # name command...
-    local name=$1 start end
-    shift
-    start=$(now)
-    "$@" < "${from:-$input}" > /dev/null
-    end=$(now)
-    local t=$((end - start))
-    if [ -z "${best[$name]:-}" ] || [ "$t" -lt "${best[$name]}" ]; then
-        best[$name]=$t
-    fi
-}
+source "$root/bench/coppie.bash"
+
+# Each side of a figure: one run of one command, from a file to /dev/null.
+cli() { "$cli" < "$input" > /dev/null; }
+tr_() { tr a-z b-za < "$input" > /dev/null; }
+cat_() { cat < "$input" > /dev/null; }
+pig() { "$pig" < "$input" > /dev/null; }
 
 cat "$input" > /dev/null # into the page cache, for everyone alike
-for ((i = 0; i < runs; i++)); do
-    time_one cli "$cli"
-    time_one tr tr a-z b-za
-    time_one cat cat
-done
-# pig takes several seconds a run: fewer runs, still interleaved with ours.
-for ((i = 0; i < 3; i++)); do
-    time_one pig "$pig"
-    time_one cli "$cli"
-done
+coppia cli_vs_cat cli cat_
+coppia cli_vs_tr cli tr_
+# pig takes several seconds a run: the fewest pairs that a median is still taken over.
+coppia pig_vs_cli pig cli 9
 
 # Decoding reads the text's translation, as many bytes as encoding reads, made once per build
 # of the tool.
@@ -73,18 +59,6 @@ translation=$build/bench-data/zirbolese-100M.txt
 if [ ! -f "$translation" ] || [ "$input" -nt "$translation" ] || [ "$cli" -nt "$translation" ]; then
     "$cli" < "$input" | head -c "$size" > "$translation"
 fi
+decode() { "$cli" -d < "$translation" > /dev/null; }
 cat "$translation" > /dev/null
-for ((i = 0; i < runs; i++)); do
-    from=$translation time_one decode "$cli" -d
-    time_one cli "$cli"
-done
-
-for name in cli cat tr pig decode; do
-    awk -v n="$name" -v t="${best[$name]}" 'BEGIN { printf "%-6s %8.3f s\n", n, t / 1e9 }'
-done
-awk -v c="${best[cli]}" -v k="${best[cat]}" -v t="${best[tr]}" -v p="${best[pig]}" 'BEGIN {
-    printf "@figure cli_vs_cat %.2f\n", c / k
-    printf "@figure cli_vs_tr %.2f\n", c / t
-    printf "@figure pig_vs_cli %.2f\n", p / c
-}'
-awk -v d="${best[decode]}" -v c="${best[cli]}" 'BEGIN { printf "@figure decode_vs_encode %.2f\n", d / c }'
+coppia decode_vs_encode decode cli

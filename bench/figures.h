@@ -1,5 +1,11 @@
 // Runs the registered Google benchmarks and reports ratios between them as figures,
-// "@figure name value", which scripts/bench collects into its summary.
+// "@figure name median min minimum", which scripts/bench collects into its summary.
+//
+// Each ratio is measured in pairs: the numerator's benchmark and the denominator's, back to
+// back, the one that goes first alternating from pair to pair, and the ratio taken within each
+// pair. The figure is the median of those ratios, with their minimum beside it. A ratio of two
+// best times over separate runs follows whichever side happened on a quiet moment: memcpy's
+// best alone swung a ratio by half.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,52 +23,95 @@ struct Ratio {
     std::string figure;
     std::string numerator;   // benchmark name
     std::string denominator; // benchmark name
+    std::string nota = {};   // printed after the figure, as "(nota)": what it ran on, say
 };
 
-// Keeps, per benchmark, the fastest repetition: the least disturbed measurement of the run.
-class BestTimeReporter : public benchmark::ConsoleReporter {
+// Pairs per ratio: at least 9, odd so that the median is one of them.
+inline constexpr int coppie = 11;
+
+// The time per iteration of the last run of each benchmark, and the console's table.
+class UltimoTempo : public benchmark::ConsoleReporter {
 public:
     // Plain text: the figures that follow the table are read by a script.
-    BestTimeReporter()
+    UltimoTempo()
         : ConsoleReporter(OO_Tabular) {}
+
+    // The machine's description once, not before each of the many runs.
+    bool ReportContext(const Context& context) override {
+        if (contestoDato)
+            return true;
+        contestoDato = true;
+        return ConsoleReporter::ReportContext(context);
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
-            const double perIteration =
+            ultimo[run.benchmark_name()] =
                 run.real_accumulated_time / static_cast<double>(run.iterations);
-            auto [it, inserted] = best.try_emplace(run.benchmark_name(), perIteration);
-            if (!inserted)
-                it->second = std::min(it->second, perIteration);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    double seconds(const std::string& name) const {
-        const auto it = best.find(name);
-        return it == best.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
+    // Runs the one benchmark of that name and gives its time per iteration.
+    double misura(const std::string& nome) {
+        ultimo.erase(nome);
+        benchmark::RunSpecifiedBenchmarks(this, "^" + nome + "$");
+        const auto it = ultimo.find(nome);
+        return it == ultimo.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
     }
 
 private:
-    std::map<std::string, double> best;
+    std::map<std::string, double> ultimo;
+    bool contestoDato = false;
 };
 
+struct Mediana {
+    double mediana;
+    double minimo;
+};
+
+inline Mediana medianaDi(std::vector<double> valori) {
+    std::sort(valori.begin(), valori.end());
+    return {valori[valori.size() / 2], valori.front()};
+}
+
 inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
-    // Repetitions make the best time meaningful; a command line can still override them.
     std::vector<char*> args(argv, argv + argc);
-    // Interleaved, so that a slow spell of the machine falls on both sides of a ratio.
-    std::string repetitions = "--benchmark_repetitions=9";
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, {repetitions.data(), interleaving.data()});
+    // A fifth of a second a run: long enough for steady means, short enough for 2 x 11 runs
+    // of each ratio. A command line can still override it.
+    std::string tempo = "--benchmark_min_time=0.2";
+    args.insert(args.begin() + 1, tempo.data());
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
-    BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    UltimoTempo reporter;
+    std::vector<std::string> righe;
+    for (const Ratio& r : ratios) {
+        std::vector<double> rapporti;
+        for (int k = 0; k < coppie; ++k) {
+            double numeratore = 0;
+            double denominatore = 0;
+            if (k % 2 == 0) {
+                numeratore = reporter.misura(r.numerator);
+                denominatore = reporter.misura(r.denominator);
+            } else {
+                denominatore = reporter.misura(r.denominator);
+                numeratore = reporter.misura(r.numerator);
+            }
+            rapporti.push_back(numeratore / denominatore);
+        }
+        const Mediana m = medianaDi(rapporti);
+        char riga[256];
+        std::snprintf(riga, sizeof riga, "@figure %s %.2f min %.2f%s%s%s\n", r.figure.c_str(),
+                      m.mediana, m.minimo, r.nota.empty() ? "" : " (", r.nota.c_str(),
+                      r.nota.empty() ? "" : ")");
+        righe.push_back(riga);
+    }
     benchmark::Shutdown();
-    for (const Ratio& r : ratios)
-        std::printf("@figure %s %.2f\n", r.figure.c_str(),
-                    reporter.seconds(r.numerator) / reporter.seconds(r.denominator));
+    // After the tables, together, where scripts/bench and a reader find them.
+    for (const std::string& riga : righe)
+        std::fputs(riga.c_str(), stdout);
     return 0;
 }
 
