@@ -1,6 +1,6 @@
 #include "applicazione.h"
 
-#include "aspetto.h"
+#include "facce.h"
 #include "icone.h"
 #include "tavolozza.h"
 
@@ -21,7 +21,7 @@ void prepara(QApplication& app) {
     // The window and its message box bring their own colours and face; this gives the same
     // to what Qt opens by itself, such as the text boxes' context menus.
     QApplication::setPalette(tavolozza::chiara());
-    QApplication::setFont(aspetto::fontPredefinito());
+    QApplication::setFont(facce::font(facce::Faccia::predefinito));
 
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     auto* const traduzione = new QTranslator(&app);

@@ -1,9 +1,8 @@
-// How the window looks: every place, size, colour and font of Form1, in one table.
+// How the window looks: every place, size and colour of Form1, in one table (its faces: facce.h).
 // Positions and sizes are device-independent pixels from the top left of the client area.
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QLine>
 #include <QRect>
 #include <QSize>
@@ -37,31 +36,5 @@ inline constexpr QRgb facciaFine = qRgb(255, 192, 192);
 inline constexpr QRgb facciaTraduci = qRgb(238, 196, 218);
 inline constexpr QRgb sitoSotto = qRgb(255, 0, 0);
 inline constexpr QRgb sitoFuori = qRgb(0, 0, 255);
-
-// The face of everything that names no face of its own: captions, labels, the message box.
-// A desktop theme brings its own (GNOME's is a point larger), and the bold site address
-// would then no longer fit its label: this is the face the window was laid out in.
-inline QFont fontPredefinito() {
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(9);
-    return f;
-}
-
-// Courier resolves to a metric-compatible monospace face where it is missing (Liberation
-// Mono); Verdana to a sans-serif face. QFont takes whole points, so sizes are set as reals.
-inline QFont fontBox() {
-    QFont f(QStringLiteral("Courier"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSizeF(9.75);
-    return f;
-}
-
-inline QFont fontPiccolo() {
-    QFont f(QStringLiteral("Verdana"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    return f;
-}
 
 } // namespace aspetto

@@ -1,6 +1,6 @@
 #include "dialoghi.h"
 
-#include "aspetto.h"
+#include "facce.h"
 #include "tavolozza.h"
 
 #include <QMessageBox>
@@ -23,7 +23,7 @@ void avvisa(QWidget* parent, const QString& testo, const QString& titolo) {
     QMessageBox box(QMessageBox::NoIcon, titolo, testo, QMessageBox::NoButton, parent);
     // A window of its own: it takes no colours or face from the window behind it.
     box.setPalette(tavolozza::chiara());
-    box.setFont(aspetto::fontPredefinito());
+    box.setFont(facce::font(facce::Faccia::predefinito));
     // A plain "OK", even where the style gives dialog buttons icons.
     box.addButton(QMessageBox::Ok)->setIcon(QIcon());
     box.setEscapeButton(QMessageBox::Ok);

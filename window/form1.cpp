@@ -6,6 +6,7 @@
 #include "codicetasto.h"
 #include "dialoghi.h"
 #include "etichettasito.h"
+#include "facce.h"
 #include "forme.h"
 #include "guardia.h"
 #include "icone.h"
@@ -49,7 +50,7 @@ void descrivi(QWidget* controllo, const QString& nome, const QString& descrizion
 
 // Both text boxes: the same face, and lines that wrap at the right edge instead of scrolling.
 void preparaBox(QPlainTextEdit* box, QRgb sfondo) {
-    box->setFont(aspetto::fontBox());
+    box->setFont(facce::font(facce::Faccia::box));
     QPalette p = box->palette();
     p.setColor(QPalette::Text, QColor(aspetto::testoBox));
     p.setColor(QPalette::Base, QColor(sfondo));
@@ -126,7 +127,7 @@ Form1::Form1(QWidget* parent)
     , dizionario(std::make_unique<zirbolese::DizionarioItaliano>()) {
     setWindowTitle(testi::titolo);
     // Every control takes its colours and its face from here, none from the desktop's theme.
-    setFont(aspetto::fontPredefinito());
+    setFont(facce::font(facce::Faccia::predefinito));
     QPalette sfondo = tavolozza::chiara();
     sfondo.setColor(QPalette::Window, QColor(aspetto::sfondo));
     setPalette(sfondo);
@@ -148,13 +149,13 @@ Form1::Form1(QWidget* parent)
     txtRis->setFrameShape(QFrame::NoFrame);
 
     List1->addItems(testi::righeAiuto);
-    List1->setFont(aspetto::fontPiccolo());
+    List1->setFont(facce::font(facce::Faccia::piccolo));
     QPalette aiuto = List1->palette();
     aiuto.setColor(QPalette::Text, QColor(aspetto::testoBox));
     List1->setPalette(aiuto);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Label2->setFont(aspetto::fontPiccolo());
+    Label2->setFont(facce::font(facce::Faccia::piccolo));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     descrivi(txtRis, testi::nomeTxtRis, testi::descrizioneTxtRis);

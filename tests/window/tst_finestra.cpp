@@ -162,7 +162,8 @@ void TestFinestra::layout() {
 void TestFinestra::fontsAndColours() {
     for (const char* nome : {"txtArea", "txtRis"}) {
         const auto* box = controllo<QPlainTextEdit>(*form, nome);
-        QCOMPARE(box->font().family(), u"Courier"_s);
+        // The program's own face, whatever an installed "Courier" would be (tst_facce).
+        QCOMPARE(QFontInfo(box->font()).family(), u"Liberation Mono"_s);
         QCOMPARE(box->font().pointSizeF(), 9.75);
         QVERIFY2(QFontInfo(box->font()).fixedPitch(), nome);
         QCOMPARE(box->palette().color(QPalette::Text), QColor(18, 41, 120));
@@ -181,7 +182,7 @@ void TestFinestra::fontsAndColours() {
 
     for (const char* nome : {"List1", "Label2"}) {
         const QFont f = controllo(*form, nome)->font();
-        QCOMPARE(f.family(), u"Verdana"_s);
+        QCOMPARE(QFontInfo(f).family(), u"DejaVu Sans"_s);
         QCOMPARE(f.pointSizeF(), 8.25);
     }
     QCOMPARE(controllo(*form, "List1")->palette().color(QPalette::Text), QColor(18, 41, 120));

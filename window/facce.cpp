@@ -1,0 +1,80 @@
+#include "facce.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <array>
+
+namespace facce {
+
+namespace {
+
+struct File {
+    const char* nome;
+    bool grassetto;
+};
+
+// Every face file that the program carries, under :/fonts.
+constexpr std::array<File, 3> fileFacce{{
+    {"LiberationMono-Regular.ttf", false},
+    {"DejaVuSans.ttf", false},
+    {"DejaVuSans-Bold.ttf", true},
+}};
+constexpr std::size_t liberationMono = 0;
+constexpr std::size_t dejaVuSans = 1;
+
+// Each file's family, as the font database registered it: loaded once, at the first font
+// asked for, after which a family name leads to these files before any installed one.
+const std::array<QString, fileFacce.size()>& famiglie() {
+    static const std::array<QString, fileFacce.size()> lette = [] {
+        // The installed faces first: a face registered later takes the place of an installed
+        // one of the same family and style (fonts-liberation's older Liberation Mono).
+        QFontDatabase::families();
+        std::array<QString, fileFacce.size()> nomi;
+        for (std::size_t i = 0; i < fileFacce.size(); ++i) {
+            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") +
+                                                             QLatin1String(fileFacce[i].nome));
+            nomi[i] = QFontDatabase::applicationFontFamilies(id).value(0);
+            if (nomi[i].isEmpty())
+                qWarning("the face %s is missing from the program's resources", fileFacce[i].nome);
+        }
+        return nomi;
+    }();
+    return lette;
+}
+
+QFont crea(std::size_t file, QFont::StyleHint ripiego, qreal punti) {
+    QFont f(famiglie()[file]);
+    f.setStyleHint(ripiego);
+    // QFont's integer sizes would round 9.75 and 8.25.
+    f.setPointSizeF(punti);
+    return f;
+}
+
+} // namespace
+
+QFont font(Faccia faccia) {
+    switch (faccia) {
+    case Faccia::box:
+        return crea(liberationMono, QFont::TypeWriter, 9.75);
+    case Faccia::piccolo:
+        return crea(dejaVuSans, QFont::SansSerif, 8.25);
+    case Faccia::predefinito:
+        break;
+    }
+    // A desktop theme brings its own interface face (GNOME's is a point larger), and the bold
+    // site address would then no longer fit its label: this is the face that the window was
+    // laid out in.
+    return crea(dejaVuSans, QFont::SansSerif, 9);
+}
+
+QString file(const QFont& font) {
+    const auto& nomi = famiglie();
+    for (std::size_t i = 0; i < fileFacce.size(); ++i) {
+        if (nomi[i] == font.family() && fileFacce[i].grassetto == font.bold())
+            return QLatin1String(fileFacce[i].nome);
+    }
+    return {};
+}
+
+} // namespace facce
