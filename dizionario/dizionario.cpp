@@ -1,12 +1,17 @@
 #include "zirbolese/dizionario.h"
 
+#include "zirbolese/decisioni.h"
+
 #include <hunspell.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -76,6 +81,51 @@ std::uint64_t finoAOtto(const char* p, std::size_t n) {
            (carica(n - 1, std::uint8_t{}) << (8 * (n - 1)));
 }
 
+// POSIX cksum's CRC of the file, if it has `dimensione` bytes; nothing if it has not or cannot
+// be read. Its size goes into the CRC after its bytes, as cksum does.
+std::optional<std::uint32_t> impronta(const std::string& file, std::uint64_t dimensione) {
+    static constexpr auto tabella = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < t.size(); ++i) {
+            std::uint32_t c = i << 24;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 0x80000000u) != 0 ? (c << 1) ^ 0x04C11DB7u : c << 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0;
+    const auto aggiungi = [&crc](unsigned char b) { crc = (crc << 8) ^ tabella[(crc >> 24) ^ b]; };
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::array<unsigned char, 64 * 1024> buffer;
+    std::uint64_t letti = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            if (n < 0)
+                return std::nullopt;
+            break;
+        }
+        letti += static_cast<std::uint64_t>(n);
+        if (letti > dimensione) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        for (ssize_t k = 0; k < n; ++k)
+            aggiungi(buffer[static_cast<std::size_t>(k)]);
+    }
+    if (letti != dimensione)
+        return std::nullopt;
+    for (std::uint64_t resto = letti; resto != 0; resto >>= 8)
+        aggiungi(static_cast<unsigned char>(resto & 0xFF));
+    return ~crc;
+}
+
 } // namespace
 
 struct DizionarioItaliano::Hunspell {
@@ -95,34 +145,17 @@ DizionarioItaliano::DizionarioItaliano(AvvisiDizionario avvisi)
 
 DizionarioItaliano::~DizionarioItaliano() = default;
 
-bool DizionarioItaliano::carica() {
+bool DizionarioItaliano::trova() {
     if (cercato)
-        return hunspell != nullptr;
+        return !trovati[0].empty();
     cercato = true;
     for (const std::string& cartella : cartelle()) {
         for (const std::string_view nome : nomiDizionario) {
             const std::string base = cartella + "/" + std::string(nome);
-            const std::string aff = base + ".aff";
-            const std::string dic = base + ".dic";
-            if (!leggibile(aff, avvisi) || !leggibile(dic, avvisi))
-                continue;
-            // A dictionary too large for the memory left is passed over like a missing one:
-            // decoding goes on by the fixed rule, and what it decoded so far is kept.
-            try {
-                // Everything else first, so that nothing can fail once hunspell holds memory.
-                auto caricato = std::make_unique<Hunspell>();
-                risposte = std::make_unique<std::array<Risposta, risposteRicordate>>();
-                trovati = {aff, dic};
-                caricato->h = Hunspell_create(aff.c_str(), dic.c_str());
-                if (caricato->h != nullptr) {
-                    hunspell = std::move(caricato);
-                    return true;
-                }
-            } catch (const std::bad_alloc&) {
-                ignora(avvisi, dic, Scarto::memoria);
+            if (leggibile(base + ".aff", avvisi) && leggibile(base + ".dic", avvisi)) {
+                trovati = {base + ".aff", base + ".dic"};
+                return true;
             }
-            risposte.reset();
-            trovati = {};
         }
     }
     if (avvisi.mancante)
@@ -130,13 +163,55 @@ bool DizionarioItaliano::carica() {
     return false;
 }
 
+bool DizionarioItaliano::carica() {
+    if (caricato)
+        return hunspell != nullptr;
+    caricato = true;
+    if (!trova())
+        return false;
+    // A dictionary too large for the memory left is taken as missing: decoding goes on by
+    // the fixed rule, and what it decoded so far is kept.
+    try {
+        // Everything else first, so that nothing can fail once hunspell holds memory.
+        auto caricando = std::make_unique<Hunspell>();
+        risposte = std::make_unique<std::array<Risposta, risposteRicordate>>();
+        caricando->h = Hunspell_create(trovati[0].c_str(), trovati[1].c_str());
+        if (caricando->h != nullptr) {
+            hunspell = std::move(caricando);
+            return true;
+        }
+    } catch (const std::bad_alloc&) {
+        risposte.reset();
+        ignora(avvisi, trovati[1], Scarto::memoria);
+        if (avvisi.mancante)
+            avvisi.mancante();
+    }
+    return false;
+}
+
+const Decisioni* DizionarioItaliano::decisioni() {
+    if (decise)
+        return elenco;
+    decise = true;
+    // With no dictionary only the one-letter words are known, and no consonant origin has
+    // one letter: every word goes by the fixed rule.
+    static constexpr Decisioni nessuna{std::span<const std::string_view>()};
+    static constexpr Decisioni italiane{decisioniItaliane};
+    if (!trova())
+        elenco = &nessuna;
+    else if (std::getenv("DICPATH") == nullptr &&
+             std::ranges::all_of(improntaDecisioni, [this](const ImprontaFile& f) {
+                 return impronta(trovati[f.estensione == ".aff" ? 0 : 1], f.dimensione) == f.crc;
+             }))
+        elenco = &italiane;
+    return elenco;
+}
+
 bool DizionarioItaliano::conosce(std::string_view parola) {
     if (parola.size() == 1 &&
         std::string_view("aeioAEIO").find(parola[0]) != std::string_view::npos)
         return true;
-    if (!cercato)
-        carica();
-    if (!hunspell)
+    if (!carica())
         return false;
     if (parola.empty() || parola.size() > paroleRicordabili)
         return chiediAHunspell(parola);

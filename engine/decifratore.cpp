@@ -32,13 +32,27 @@ template <CodeUnit C> bool chiedi(std::basic_string_view<C> parola, Dizionario* 
     return sceglieConsonante(dizionario, origineVocale, origineConsonante);
 }
 
+// Whether a whole word with two origins goes by its consonant origin, as the dictionary
+// decides: from its list, if it has one.
+template <CodeUnit C> bool decideConsonante(std::basic_string_view<C> parola, Consulto& consulto) {
+    if (consulto.dizionario == nullptr)
+        return false;
+    if (!consulto.chiesto) {
+        consulto.decisioni = consulto.dizionario->decisioni();
+        consulto.chiesto = true;
+    }
+    if (consulto.decisioni != nullptr)
+        return consulto.decisioni->consonante(parola);
+    return chiedi(parola, consulto.dizionario);
+}
+
 // Every vowel rule's ending is also a consonant rule's: "sta" ends in a consonant and "a".
 static_assert(suffissoVocale.back() == suffissoConsonante && !isVocale(suffissoVocale[1]));
 
 template <CodeUnit C>
 typename NucleoDecifrazione<C>::Origine
 origineDi(C prima, std::uint64_t n, std::basic_string_view<C> coda,
-          std::basic_string_view<C> intera, Dizionario* dizionario) {
+          std::basic_string_view<C> intera, Consulto& consulto) {
     // The last three letters, or as many as there are (then repeating the first): the tests
     // are combined by arithmetic rather than &&, as each is a coin toss on prose that a branch
     // would often mispredict.
@@ -54,7 +68,7 @@ origineDi(C prima, std::uint64_t n, std::basic_string_view<C> coda,
     const std::uint64_t due = consonante & vero(n > suffissoVocale.size()) &
                               vocaleDellaLettera(prima) & vero(penultima == C(suffissoVocale[1])) &
                               vero(terzultima == C(suffissoVocale[0]));
-    if (due != 0 && dizionario != nullptr && !intera.empty() && chiedi(intera, dizionario))
+    if (due != 0 && !intera.empty() && decideConsonante(intera, consulto))
         return {true, n - 2};
     const std::uint64_t perConsonante = consonante & (due ^ 1u);
     return {perConsonante != 0, n - 2 * perConsonante - 3 * due};
@@ -65,8 +79,8 @@ origineDi(C prima, std::uint64_t n, std::basic_string_view<C> coda,
 template <UnitaScansione C>
 typename NucleoDecifrazione<C>::Origine
 NucleoDecifrazione<C>::origine(C prima, std::uint64_t n, std::basic_string_view<C> coda,
-                               std::basic_string_view<C> intera, Dizionario* dizionario) {
-    return origineDi(prima, n, coda, intera, dizionario);
+                               std::basic_string_view<C> intera, Consulto& consulto) {
+    return origineDi(prima, n, coda, intera, consulto);
 }
 
 template <UnitaScansione C> const C* NucleoDecifrazione<C>::fineParola(const C* p, const C* fine) {
@@ -76,7 +90,7 @@ template <UnitaScansione C> const C* NucleoDecifrazione<C>::fineParola(const C* 
 template <UnitaScansione C>
 typename NucleoDecifrazione<C>::Avanzamento
 NucleoDecifrazione<C>::decodificaBlocco(const C* p, std::size_t n, const C* limite, C* uscita,
-                                        Dizionario* dizionario) {
+                                        Consulto& consulto) {
     C* w = uscita;
     // Runs of up to `margine` units are copied with one fixed-size move, which the compiler
     // inlines: the output has that much room past the block, and decoding never lengthens
@@ -108,7 +122,7 @@ NucleoDecifrazione<C>::decodificaBlocco(const C* p, std::size_t n, const C* limi
             } else {
                 const std::basic_string_view<C> letto(parola,
                                                       static_cast<std::size_t>(qui - parola));
-                const Origine o = origineDi(letto[0], letto.size(), letto, letto, dizionario);
+                const Origine o = origineDi(letto[0], letto.size(), letto, letto, consulto);
                 // The consonant is written in any case and kept only if it belongs: a word's
                 // kind is a coin toss on prose, which a branch would mispredict half the time.
                 *w = letto[letto.size() >= 2 ? letto.size() - 2 : 0];

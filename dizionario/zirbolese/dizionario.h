@@ -41,7 +41,9 @@ struct AvvisiDizionario {
 // Knows the words of the dictionary, and the one-letter words a, e, i, o that it does not
 // list. The files are looked for at the first question, in DICPATH's folders (separated by
 // ':') if it is set, else in cartelleDizionario, and the first pair found is loaded: a
-// program that decodes no word with two origins never pays for loading.
+// program that decodes no word with two origins never pays for loading. Nor does one that
+// finds, outside DICPATH, the dictionary that decisioni.h was made from: its decisions are
+// that list, and hunspell is loaded only if conosce is asked.
 class DizionarioItaliano final : public Dizionario {
 public:
     explicit DizionarioItaliano(AvvisiDizionario avvisi = {});
@@ -50,20 +52,25 @@ public:
     ~DizionarioItaliano() override;
 
     bool conosce(std::string_view parola) override;
+    const Decisioni* decisioni() override;
 
-    // Looks for the files now, if not done yet; true if a dictionary was loaded.
+    // Looks for the files and loads them now, if not done yet; true if a dictionary was loaded.
     bool carica();
-    // The .aff and .dic files loaded; empty before carica() has found them.
+    // The .aff and .dic files found; empty before they are looked for, or if none were found.
     const std::array<std::string, 2>& file() const noexcept { return trovati; }
 
 private:
+    bool trova();
     bool chiediAHunspell(std::string_view parola);
 
     struct Hunspell;
     AvvisiDizionario avvisi;
-    bool cercato = false;
+    bool cercato = false;  // whether the files were looked for
+    bool caricato = false; // whether loading them was tried
     std::unique_ptr<Hunspell> hunspell;
     std::array<std::string, 2> trovati;
+    bool decise = false; // whether decisioni() has its answer
+    const Decisioni* elenco = nullptr;
 
     // Answers already given. Text repeats its short words over and over ("e", "il", "un",
     // "alla"...), and a look-up in hunspell costs far more than decoding a word, so a table

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,15 +28,56 @@ namespace zirbolese {
 // The one question that decoding asks about words, of letters A-Z and a-z only: whether a
 // word is Italian. Behind it may sit a spelling dictionary, a list made at build time, or a
 // test's few words; it does no I/O of its own that the decoder knows of.
+class Decisioni;
+
 class Dizionario {
 public:
     virtual ~Dizionario() = default;
     virtual bool conosce(std::string_view parola) = 0;
+    // The dictionary's choice for every word with two origins, as a list made in advance,
+    // when there is one that gives exactly what conosce would: the decoder then looks there,
+    // with no question per word. nullptr, the default, when only conosce can tell. Asked by a
+    // decoder once, at its first word with two origins.
+    virtual const Decisioni* decisioni() { return nullptr; }
 };
 
 // Words whose consonant origin is longer than this are not asked about: no dictionary word
 // is anywhere near as long, so the fixed rule decides them.
 inline constexpr std::size_t origineMassima = 100;
+
+// The consonant origins that a dictionary picks over the fixed rule: each "t" + V + "s", for a
+// word V + "sta" whose vowel origin V the dictionary does not know. Text asks about many
+// words with two origins and these are a handful, so a word is first sifted by its length.
+class Decisioni {
+public:
+    constexpr explicit Decisioni(std::span<const std::string_view> origini) noexcept
+        : origini(origini) {
+        for (const std::string_view o : origini)
+            lunghezze |= bitLunghezza(o.size() + 1);
+    }
+
+    // Whether `parola`, a word of letters with two origins, goes by its consonant origin.
+    template <CodeUnit C> bool consonante(std::basic_string_view<C> parola) const noexcept {
+        const std::size_t n = parola.size();
+        if ((lunghezze & bitLunghezza(n)) == 0)
+            return false;
+        // The word is V + "sta"; its consonant origin "t" + V + "s".
+        const auto uguali = [](C c, char o) { return codice(c) == codice(o); };
+        for (const std::string_view o : origini)
+            if (o.size() + 1 == n &&
+                std::equal(parola.begin(), parola.end() - 3, o.begin() + 1, uguali))
+                return true;
+        return false;
+    }
+
+private:
+    static constexpr std::uint64_t bitLunghezza(std::size_t n) noexcept {
+        return std::uint64_t{1} << std::min<std::size_t>(n, 63);
+    }
+
+    std::span<const std::string_view> origini;
+    std::uint64_t lunghezze = 0; // bit n for an origin of words of n letters (63: or more)
+};
 
 // The tie rule for a word with two origins: the consonant origin wins only when the
 // dictionary knows it and does not know the vowel origin. Without a dictionary, and for an
@@ -60,6 +102,14 @@ private:
 
 namespace detail {
 
+// How a decoder asks its dictionary: the list of decisions when it has one, fetched at the
+// first word with two origins, else one question at a time.
+struct Consulto {
+    Dizionario* dizionario = nullptr;
+    const Decisioni* decisioni = nullptr;
+    bool chiesto = false; // whether decisioni() was asked
+};
+
 // The decoder's loops, which depend neither on where the output goes nor on where a long
 // word is kept: compiled once for char and char16_t, in decifratore.cpp.
 template <UnitaScansione C> class NucleoDecifrazione {
@@ -73,7 +123,7 @@ public:
     // n + margine units. Stops before a word that reaches p + n, since it may go on past
     // it; the input must be readable up to `limite` >= p + n.
     static Avanzamento decodificaBlocco(const C* p, std::size_t n, const C* limite, C* uscita,
-                                        Dizionario* dizionario);
+                                        Consulto& consulto);
 
     // The first unit at or after p that is not a letter, or `fine`.
     static const C* fineParola(const C* p, const C* fine);
@@ -86,7 +136,7 @@ public:
         std::uint64_t corpo; // then the word's first `corpo` letters
     };
     static Origine origine(C prima, std::uint64_t n, std::basic_string_view<C> coda,
-                           std::basic_string_view<C> intera, Dizionario* dizionario);
+                           std::basic_string_view<C> intera, Consulto& consulto);
 
     static constexpr std::size_t blocco = 4096;
     static constexpr std::size_t margine = 16;
@@ -110,7 +160,7 @@ template <UnitaScansione C, typename Deposito = DepositoInMemoria<C>> class Deci
 public:
     // Without a dictionary, every word with two origins is decided by the fixed rule.
     explicit Decifratore(Dizionario* dizionario = nullptr)
-        : dizionario(dizionario) {}
+        : consulto{dizionario} {}
 
     template <Sink<C> S> void decifra(std::basic_string_view<C> pezzo, S& risultato) {
         const C* p = pezzo.data();
@@ -127,7 +177,7 @@ public:
                 continue;
             }
             const std::size_t n = std::min(static_cast<std::size_t>(fine - p), Nucleo::blocco);
-            const auto fatto = Nucleo::decodificaBlocco(p, n, fine, blocco.data(), dizionario);
+            const auto fatto = Nucleo::decodificaBlocco(p, n, fine, blocco.data(), consulto);
             risultato.append(blocco.data(), fatto.scritti);
             p += fatto.letti;
             // The block stopped before a word that reaches its end: the word is held if it
@@ -182,7 +232,7 @@ private:
         const std::basic_string_view<C> coda(parola.get(), lunghezza);
         const std::uint64_t n = depositati + lunghezza;
         const auto o = Nucleo::origine(
-            prima, n, coda, depositati == 0 ? coda : std::basic_string_view<C>(), dizionario);
+            prima, n, coda, depositati == 0 ? coda : std::basic_string_view<C>(), consulto);
         lunghezza = 0;
         std::uint64_t corpo = o.corpo;
         if (o.iniziale)
@@ -196,7 +246,7 @@ private:
         risultato.append(coda.data(), static_cast<std::size_t>(corpo));
     }
 
-    Dizionario* dizionario;
+    detail::Consulto consulto;
     std::unique_ptr<C[]> parola;  // made at the first word that crosses a piece
     std::size_t lunghezza = 0;    // letters of the open word held in `parola`
     std::uint64_t depositati = 0; // letters of the open word before those, in `deposito`

@@ -27,6 +27,26 @@ private:
     std::set<std::string, std::less<>> parole;
 };
 
+// The same dictionary's choices as a list made in advance: the consonant origins that it
+// knows without their vowel origin. Any question asked of it is counted as a fault.
+class DizionarioDecisioni final : public zirbolese::Dizionario {
+public:
+    bool conosce(std::string_view) override {
+        ++domande;
+        return false;
+    }
+    const zirbolese::Decisioni* decisioni() override {
+        ++richieste;
+        return &elenco;
+    }
+    int domande = 0;
+    int richieste = 0;
+
+private:
+    static constexpr std::string_view origini[] = {"tas", "tennis"};
+    static constexpr zirbolese::Decisioni elenco{origini};
+};
+
 std::u16string_view u16(const QString& s) {
     return {QStringView(s).utf16(), static_cast<std::size_t>(s.size())};
 }
@@ -125,11 +145,19 @@ void TestDecifratore::decifra() {
     QFETCH(bool, conDizionario);
     DizionarioProva dizionario(paroleProva());
     zirbolese::Dizionario* const d = conDizionario ? &dizionario : nullptr;
-    // Whole, and in every split into pieces of one size: a word may cross any piece.
+    DizionarioDecisioni decisioni;
+    zirbolese::Dizionario* const e = conDizionario ? &decisioni : nullptr;
+    // Whole, and in every split into pieces of one size: a word may cross any piece. The list
+    // of decisions decides as the questions do, and is fetched once per decoder at most.
     for (std::size_t pezzo = 0; pezzo <= static_cast<std::size_t>(zirbolese.size()); ++pezzo) {
         QCOMPARE(decifra16(zirbolese, pezzo, d), italiano);
         QCOMPARE(decifra8(zirbolese, pezzo, d), italiano);
+        const int prima = decisioni.richieste;
+        QCOMPARE(decifra16(zirbolese, pezzo, e), italiano);
+        QVERIFY(decisioni.richieste - prima <= 1);
+        QCOMPARE(decifra8(zirbolese, pezzo, e), italiano);
     }
+    QCOMPARE(decisioni.domande, 0);
 }
 
 void TestDecifratore::paroleLunghe() {

@@ -4,6 +4,7 @@
 #include "guardia.h"
 
 #include <zirbolese/decifratore.h>
+#include <zirbolese/decisioni.h>
 #include <zirbolese/traduttore.h>
 
 #include <emscripten/emscripten.h>
@@ -17,25 +18,19 @@
 
 namespace {
 
-// The page has no dictionary; what it would decide is known at build time. A word with two
-// origins, V + "sta", goes by the consonant origin "t" + V + "s" only when the dictionary
-// knows that and not V, and V, beginning with a vowel, is never such a word itself: so a
-// dictionary that knows exactly these words, its "t...s" words whose V it does not know,
-// gives every decision that the Italian dictionary gives.
-constexpr std::string_view vincitriciNonOrdinate[] = {
-#include "decisioni.inc"
-};
-
+// The page has no dictionary; it decides as the Italian one does, from the list of decisions
+// made from that dictionary and kept with it.
 class DizionarioDecisioni final : public zirbolese::Dizionario {
 public:
-    DizionarioDecisioni() { std::sort(parole.begin(), parole.end()); }
+    // What the list stands for: a dictionary that knows exactly its words.
     bool conosce(std::string_view parola) override {
-        return std::binary_search(parole.begin(), parole.end(), parola);
+        const auto& elencate = zirbolese::decisioniItaliane;
+        return std::find(elencate.begin(), elencate.end(), parola) != elencate.end();
     }
+    const zirbolese::Decisioni* decisioni() override { return &elenco; }
 
 private:
-    std::array<std::string_view, std::size(vincitriciNonOrdinate)> parole =
-        std::to_array(vincitriciNonOrdinate);
+    static constexpr zirbolese::Decisioni elenco{zirbolese::decisioniItaliane};
 };
 
 std::u16string ingresso;
