@@ -1,27 +1,12 @@
 # Escaping a build-time value for each kind of file that is made from it. Each function sets
 # <out> to <value> written so that the file's own reader gives back exactly <value>.
 
-# Inside a C or C++ string literal: backslash, quote and question mark escaped (the last so
-# that no two of them ever read as a trigraph), every control character as a three-digit octal
-# escape, which no following digit can extend.
+# Inside a C or C++ string literal: backslash and quote escaped. That is all a value can need:
+# the values are printable ASCII (the site address is checked for it, the others are fixed),
+# and C++20 has no trigraphs.
 function(zirbolese_stringa_c out value)
     string(REPLACE "\\" "\\\\" value "${value}")
     string(REPLACE "\"" "\\\"" value "${value}")
-    string(REPLACE "?" "\\?" value "${value}")
-    foreach(codice RANGE 1 31)
-        string(ASCII ${codice} carattere)
-        math(EXPR ottale "((${codice} >> 6) & 7) * 100 + ((${codice} >> 3) & 7) * 10 + (${codice} & 7)"
-             OUTPUT_FORMAT DECIMAL)
-        string(LENGTH "${ottale}" cifre)
-        if(cifre EQUAL 1)
-            set(ottale "00${ottale}")
-        elseif(cifre EQUAL 2)
-            set(ottale "0${ottale}")
-        endif()
-        string(REPLACE "${carattere}" "\\${ottale}" value "${value}")
-    endforeach()
-    string(ASCII 127 canc)
-    string(REPLACE "${canc}" "\\177" value "${value}")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
