@@ -20,8 +20,9 @@ inline const QString fine = QStringLiteral("FINE");
 inline const QString grazie = QStringLiteral("Grazie a Tintavolo");
 inline const QString vieniATrovarci = QStringLiteral("Vieni a trovarci sul sito");
 
-// The input box's own command, first in its context menu.
-inline const QString decifra = QStringLiteral("Decifra dallo Zirbolese");
+// The input box's own command, first in its context menu; D, its underlined letter, is no
+// letter of Qt's own items.
+inline const QString decifra = QStringLiteral("&Decifra dallo Zirbolese");
 
 inline const QString avvisoTroppoLunga = QStringLiteral("La frase è troppo lunga! Basta così!");
 inline const QString titoloAvviso = QStringLiteral("Zirbolese1");

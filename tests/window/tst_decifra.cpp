@@ -169,6 +169,22 @@ void TestDecifra::contextMenu() {
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(risultato(*form), u"IO"_s);
     QVERIFY(controllo(*form, "Shape1")->isVisible());
+
+    // Its underlined letter, D, is no other item's, and chooses it.
+    clic(*form, "Command1");
+    QTest::keyClicks(area(), u"omaRa"_s);
+    QMenu* const lettera = apriMenu(area());
+    QVERIFY(lettera);
+    QStringList lettere;
+    for (const QAction* const a : lettera->actions()) {
+        if (const qsizetype i = a->text().indexOf(u'&'); i >= 0)
+            lettere << a->text().mid(i + 1, 1).toLower();
+    }
+    QCOMPARE(lettera->actions().value(0)->text(), u"&Decifra dallo Zirbolese"_s);
+    QCOMPARE(lettere.count(u"d"_s), 1);
+    QTest::keyClick(lettera, Qt::Key_D);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(risultato(*form), u"Roma"_s);
 }
 
 void TestDecifra::keyCounting() {

@@ -1,12 +1,17 @@
-// zirbolese-disposizione FILE: writes the window as the web page draws it, as JSON: every
-// control of a real Form1 with its place, size, texts, colours, font, accessible name and
-// description, whether it is shown at start, the stacking and the focus order. The page is
-// made from this at build time, so that the window's tables are the only statement of its
-// look. Run on the offscreen platform.
+// The window as the web page draws it, as JSON: every control of a real Form1 with its place,
+// size, texts, colours, face (and the file of the face), accessible name and description,
+// whether it is shown at start, the stacking and the focus order; the input box's menu.
+// Run on the offscreen platform.
+//   zirbolese-disposizione FILE             writes it, with this build's site address
+//   zirbolese-disposizione --dati FILE      writes it as web/form1.json keeps it in the tree:
+//                                           the site address as the placeholder @indirizzoSito@
+//   zirbolese-disposizione --confronta FILE compares FILE with that, and names each difference
+// The page is made from web/form1.json; the comparison, a test, keeps it the window's own.
 #include "applicazione.h"
 #include "areatesto.h"
 #include "aspetto.h"
 #include "codicetasto.h"
+#include "facce.h"
 #include "form1.h"
 #include "testi.h"
 
@@ -36,12 +41,20 @@ QString colore(QRgb c) {
     return colore(QColor(c));
 }
 
-QJsonObject font(const QWidget* w) {
-    const QFont f = w->font();
+// In the tree's copy the site address, a build setting, is this.
+const QString segnaposto = QStringLiteral("@indirizzoSito@");
+
+QJsonObject font(const QFont& f) {
     return {{QStringLiteral("famiglia"), QFontInfo(f).family()},
             {QStringLiteral("richiesta"), f.family()},
             {QStringLiteral("punti"), f.pointSizeF()},
-            {QStringLiteral("grassetto"), f.bold()}};
+            {QStringLiteral("grassetto"), f.bold()},
+            // The face's file under resources/fonts, which the page ships a subset of.
+            {QStringLiteral("file"), facce::file(f)}};
+}
+
+QJsonObject font(const QWidget* w) {
+    return font(w->font());
 }
 
 QString allineamento(Qt::Alignment a) {
@@ -157,15 +170,7 @@ QJsonObject menu(AreaTesto* box) {
             {QStringLiteral("bordo"), colore(p.color(QPalette::Mid))}};
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Uso: zirbolese-disposizione FILE\n");
-        return 2;
-    }
-    applicazione::prepara(app);
+QJsonObject descriviFinestra() {
     Form1 form;
 
     // Children in stacking order, from the bottom: raise() moves a widget to the end.
@@ -186,6 +191,8 @@ int main(int argc, char* argv[]) {
     }
 
     const QLine coda = aspetto::lineaLine1;
+    QFont grassetto = form.findChild<QWidget*>(QStringLiteral("Lblsito"))->font();
+    grassetto.setBold(true);
     const QJsonObject finestra{
         {QStringLiteral("titolo"), form.windowTitle()},
         {QStringLiteral("larghezza"), aspetto::areaClient.width()},
@@ -197,6 +204,8 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("raggio"), aspetto::raggioShape1},
         {QStringLiteral("sitoSotto"), colore(aspetto::sitoSotto)},
         {QStringLiteral("sitoFuori"), colore(aspetto::sitoFuori)},
+        // The link's face under the pointer.
+        {QStringLiteral("fontSitoSotto"), font(grassetto)},
         {QStringLiteral("indirizzoSito"), testi::indirizzoSito},
         {QStringLiteral("aiuto"),
          QJsonObject{{QStringLiteral("testo"), testi::aiuto},
@@ -216,10 +225,120 @@ int main(int argc, char* argv[]) {
                                                {QStringLiteral("titolo"), testi::titoloAvviso}}},
     };
 
-    QFile file(QString::fromLocal8Bit(argv[1]));
+    return finestra;
+}
+
+// Every text with the site address in it, with the placeholder instead.
+QJsonValue conSegnaposto(const QJsonValue& v) {
+    if (v.isString())
+        return v.toString().replace(testi::indirizzoSito, segnaposto);
+    if (v.isArray()) {
+        QJsonArray a;
+        for (const QJsonValue& x : v.toArray())
+            a.append(conSegnaposto(x));
+        return a;
+    }
+    if (v.isObject()) {
+        QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            it.value() = conSegnaposto(it.value());
+        return o;
+    }
+    return v;
+}
+
+QString mostra(const QJsonValue& v) {
+    if (v.isUndefined())
+        return QStringLiteral("(nothing)");
+    if (v.isObject() || v.isArray()) {
+        const QJsonDocument d =
+            v.isObject() ? QJsonDocument(v.toObject()) : QJsonDocument(v.toArray());
+        return QString::fromUtf8(d.toJson(QJsonDocument::Compact));
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact))
+        .mid(1)
+        .chopped(1);
+}
+
+// Each place where the file and the window differ, as a path into the data; controls and menu
+// items are named by their "nome".
+void confronta(const QJsonValue& file, const QJsonValue& finestra, const QString& percorso,
+               QStringList& differenze) {
+    if (file.isObject() && finestra.isObject()) {
+        const QJsonObject a = file.toObject();
+        const QJsonObject b = finestra.toObject();
+        QStringList chiavi = a.keys() + b.keys();
+        chiavi.removeDuplicates();
+        chiavi.sort();
+        for (const QString& k : chiavi)
+            confronta(a.value(k), b.value(k), percorso + u'.' + k, differenze);
+        return;
+    }
+    if (file.isArray() && finestra.isArray()) {
+        const QJsonArray a = file.toArray();
+        const QJsonArray b = finestra.toArray();
+        for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const QJsonValue x = i < a.size() ? a[i] : QJsonValue(QJsonValue::Undefined);
+            const QJsonValue y = i < b.size() ? b[i] : QJsonValue(QJsonValue::Undefined);
+            const QString nome = y.toObject().value(QStringLiteral("nome")).toString();
+            confronta(x, y,
+                      percorso + QStringLiteral("[%1]").arg(i) +
+                          (nome.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(nome)),
+                      differenze);
+        }
+        return;
+    }
+    if (file != finestra)
+        differenze << QStringLiteral("%1: the file has %2, the window %3")
+                          .arg(percorso, mostra(file), mostra(finestra));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList argomenti = QCoreApplication::arguments().mid(1);
+    const bool dati = argomenti.value(0) == u"--dati";
+    const bool confronto = argomenti.value(0) == u"--confronta";
+    if (argomenti.size() != (dati || confronto ? 2 : 1) || argomenti.last().startsWith(u'-')) {
+        std::fprintf(stderr, "Uso: zirbolese-disposizione [--dati | --confronta] FILE\n");
+        return 2;
+    }
+    const QString percorso = argomenti.last();
+    applicazione::prepara(app);
+    QJsonObject finestra = descriviFinestra();
+    if (dati || confronto)
+        finestra = conSegnaposto(finestra).toObject();
+
+    QFile file(percorso);
+    if (confronto) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "zirbolese-disposizione: impossibile leggere %s\n",
+                         qPrintable(percorso));
+            return 1;
+        }
+        QJsonParseError errore{};
+        const QJsonDocument letto = QJsonDocument::fromJson(file.readAll(), &errore);
+        if (letto.isNull()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(percorso),
+                         qPrintable(errore.errorString()));
+            return 1;
+        }
+        QStringList differenze;
+        confronta(letto.object(), finestra, QString(), differenze);
+        for (const QString& d : differenze)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(percorso), qPrintable(d));
+        if (!differenze.isEmpty())
+            std::fprintf(stderr,
+                         "%s no longer describes the window: build the target "
+                         "zirbolese_form1_json to write it again from the window\n",
+                         qPrintable(percorso));
+        return differenze.isEmpty() ? 0 : 1;
+    }
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(QJsonDocument(finestra).toJson()) < 0) {
-        std::fprintf(stderr, "zirbolese-disposizione: impossibile scrivere %s\n", argv[1]);
+        std::fprintf(stderr, "zirbolese-disposizione: impossibile scrivere %s\n",
+                     qPrintable(percorso));
         return 1;
     }
     return 0;
