@@ -8,6 +8,7 @@ with are shipped as subsets of the installed fonts.
 """
 
 import argparse
+import base64
 import hashlib
 import html
 import json
@@ -143,10 +144,11 @@ def css(finestra, regole_font):
         elif c["tipo"] == "etichetta":
             proprieta.append("justify-content:" + {
                 "left": "flex-start", "center": "center", "right": "flex-end"}[c["allineamento"]])
+            proprieta.append(f"--allinea:{c['allineamento']}")
         righe.append("#%s{%s}" % (c["nome"], ";".join(proprieta)))
     m = finestra["menu"]
     righe.append(
-        "#menuTxtArea{font-family:%s;font-size:%spt;font-weight:%d;background:%s;color:%s;"
+        ".menu{font-family:%s;font-size:%spt;font-weight:%d;background:%s;color:%s;"
         "border-color:%s;--spento:%s;--selezione:%s;--colore-selezione:%s}" %
         (",".join([json.dumps(m["font"]["famiglia"]), "sans-serif"]), m["font"]["punti"],
          700 if m["font"]["grassetto"] else 400, m["sfondo"], m["colore"], m["bordo"],
@@ -181,10 +183,12 @@ def elemento(c, finestra):
     if c["tipo"] == "etichetta":
         if c["testo"] == finestra["indirizzoSito"]:
             return (f'<a id="{nome}" class="etichetta" href="{attributo(c["testo"])}" '
-                    f'target="_blank" rel="noopener" {a}{nascosto}>{html.escape(c["testo"])}</a>')
-        return f'<div id="{nome}" class="etichetta"{nascosto}>{html.escape(c["testo"])}</div>'
+                    f'target="_blank" rel="noopener" {a}{nascosto}><span>{html.escape(c["testo"])}</span></a>')
+        return (f'<div id="{nome}" class="etichetta"{nascosto}><span>{html.escape(c["testo"])}'
+                '</span></div>')
     if c["tipo"] == "figura":
-        return (f'<img id="{nome}" src="pig.png" srcset="pig.png 1x, pig@2x.png 2x" '
+        return (f'<img id="{nome}" src="{{{{cartella}}}}/pig.png" '
+                f'srcset="{{{{cartella}}}}/pig.png 1x, {{{{cartella}}}}/pig@2x.png 2x" '
                 f'alt="{attributo(c["nomeAccessibile"])}" '
                 f'aria-description="{attributo(c["descrizione"])}"{nascosto}>')
     # The drawn shapes: the balloon's outline, or its tail (the only one with two ends).
@@ -200,7 +204,12 @@ def elemento(c, finestra):
             f'width="{w}" height="{h}"{nascosto}>{forma}</svg>')
 
 
-def pagina(finestra, modello):
+def impronta(percorso):
+    """The file's digest as the browser checks it (subresource integrity)."""
+    return "sha256-" + base64.b64encode(hashlib.sha256(percorso.read_bytes()).digest()).decode()
+
+
+def pagina(finestra, modello, integrita):
     per_nome = {c["nome"]: c for c in finestra["controlli"]}
     # In the focus order, so that Tab moves as in the window; the rest after them.
     ordine = finestra["fuoco"] + [c["nome"] for c in finestra["controlli"]
@@ -209,12 +218,14 @@ def pagina(finestra, modello):
     dati = {k: finestra[k] for k in ("aiuto", "gioca", "avviso", "guardia", "sitoSotto",
                                      "sitoFuori")}
     dati["menu"] = finestra["menu"]["voci"]
+    dati["integrita"] = integrita
     # Inside <script>, only "</" could end the block early.
     dati_json = json.dumps(dati, ensure_ascii=False).replace("</", "<\\/")
     return (modello.replace("{{titolo}}", html.escape(finestra["titolo"]))
             .replace("{{controlli}}", controlli)
             .replace("{{avviso.titolo}}", html.escape(finestra["avviso"]["titolo"]))
             .replace("{{avviso.testo}}", html.escape(finestra["avviso"]["testo"]))
+            .replace("{{sfondo}}", finestra["sfondo"])
             .replace("{{dati}}", dati_json))
 
 
@@ -232,28 +243,52 @@ def main():
         shutil.rmtree(uscita)
     uscita.mkdir(parents=True)
 
+    # Every file that the page loads lies in a folder named after the version, so that a page
+    # of one version never gets a file of another, from the offline cache or from the server.
+    # The folder is named once everything is written; its files refer to each other by
+    # relative addresses.
     pagina_dir = argomenti.pagina
-    (uscita / "index.html").write_text(
-        pagina(finestra, (pagina_dir / "index.html").read_text(encoding="utf-8")),
-        encoding="utf-8")
-    (uscita / "form1.css").write_text(css(finestra, fonts(finestra, uscita)), encoding="utf-8")
-    for nome in ("app.js", "motore.js", "stile.css", "manifest.webmanifest"):
-        shutil.copy(pagina_dir / nome, uscita / nome)
+    cartella = uscita / "versione"
+    cartella.mkdir()
+    (cartella / "form1.css").write_text(css(finestra, fonts(finestra, cartella)),
+                                        encoding="utf-8")
+    for sorgente in sorted(pagina_dir.glob("*.js")):
+        if sorgente.name != "sw.js":
+            shutil.copy(sorgente, cartella / sorgente.name)
+    shutil.copy(pagina_dir / "stile.css", cartella / "stile.css")
     for nome in ("zirbolese.js", "zirbolese.wasm"):
-        shutil.copy(argomenti.wasm / nome, uscita / nome)
-    for nome in ("pig.png", "pig@2x.png", "icon.svg", "icon-32.png", "icon-128.png",
-                 "icon-256.png"):
+        shutil.copy(argomenti.wasm / nome, cartella / nome)
+    for nome in ("pig.png", "pig@2x.png"):
+        shutil.copy(argomenti.arte / nome, cartella / nome)
+    # The start page, the manifest and the icons, which the browser asks for by their names.
+    (uscita / "manifest.webmanifest").write_text(
+        (pagina_dir / "manifest.webmanifest").read_text(encoding="utf-8").replace(
+            "{{sfondo}}", finestra["sfondo"]), encoding="utf-8")
+    for nome in ("icon.svg", "icon-32.png", "icon-128.png", "icon-256.png"):
         shutil.copy(argomenti.arte / nome, uscita / nome)
+    integrita = {"js": impronta(cartella / "zirbolese.js"),
+                 "wasm": impronta(cartella / "zirbolese.wasm")}
+    indice = pagina(finestra, (pagina_dir / "index.html").read_text(encoding="utf-8"), integrita)
 
-    # The offline cache holds every file; its name changes with their content, so that a new
-    # build replaces the whole of the old cache at once.
+    # The version changes with the content of every file.
     file = sorted(p.relative_to(uscita).as_posix() for p in uscita.rglob("*") if p.is_file())
-    impronta = hashlib.sha256()
+    digest = hashlib.sha256(indice.encode())
     for f in file:
-        impronta.update(f.encode() + b"\0" + (uscita / f).read_bytes())
+        digest.update(b"\0" + f.encode() + b"\0" + (uscita / f).read_bytes())
+    versione = digest.hexdigest()[:16]
+    cartella = cartella.rename(uscita / versione)
+    (uscita / "index.html").write_text(indice.replace("{{cartella}}", versione),
+                                       encoding="utf-8")
+
+    # The offline cache: the start page under the folder's own address, then every other file,
+    # each with its digest, so that the worker keeps a version only when all of it arrived whole.
+    voci = [["./", impronta(uscita / "index.html")]]
+    for p in sorted(uscita.rglob("*")):
+        if p.is_file() and p.name != "index.html":
+            voci.append([p.relative_to(uscita).as_posix(), impronta(p)])
     lavoratore = (pagina_dir / "sw.js").read_text(encoding="utf-8")
-    lavoratore = (lavoratore.replace("{{versione}}", impronta.hexdigest()[:16])
-                  .replace("{{file}}", json.dumps(["./"] + file)))
+    lavoratore = (lavoratore.replace("{{versione}}", versione)
+                  .replace("{{file}}", "[\n  " + ",\n  ".join(map(json.dumps, voci)) + ",\n]"))
     (uscita / "sw.js").write_text(lavoratore, encoding="utf-8")
 
 

@@ -44,7 +44,9 @@ class Server:
         self.server.server_close()
 
 
-def apri(larghezza=800, altezza=600, profilo=None):
+def apri(larghezza=800, altezza=600, profilo=None, barre=False, preferenze=None):
+    """A browser showing the page at this size; `barre` draws scroll bars as a desktop does,
+    `preferenze` are the browser's settings (a minimum font size...)."""
     opzioni = webdriver.ChromeOptions()
     opzioni.binary_location = CHROMIUM
     for a in ("--headless=new", "--disable-background-networking", "--disable-component-update",
@@ -52,9 +54,15 @@ def apri(larghezza=800, altezza=600, profilo=None):
               "--disable-dev-shm-usage",
               "--disable-features=Translate,MediaRouter,OptimizationHints",
               "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
-              "--force-device-scale-factor=1", "--hide-scrollbars", "--mute-audio",
+              "--force-device-scale-factor=1", "--mute-audio",
+              # A scroll has arrived when the event has been handled.
+              "--disable-smooth-scrolling",
               f"--window-size={larghezza},{altezza}"):
         opzioni.add_argument(a)
+    if not barre:
+        opzioni.add_argument("--hide-scrollbars")
+    if preferenze:
+        opzioni.add_experimental_option("prefs", preferenze)
     if profilo:
         opzioni.add_argument(f"--user-data-dir={profilo}")
     # Chromium's sandbox refuses to start as root: only then is it turned off.
@@ -69,3 +77,21 @@ def vista(driver, larghezza, altezza):
     """The page's viewport exactly this size in CSS pixels, at one device pixel each."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": larghezza, "height": altezza, "deviceScaleFactor": 1, "mobile": False})
+
+
+def telefono(driver, larghezza, altezza):
+    """A phone's screen: a mobile viewport of this size in CSS pixels, three device pixels to
+    each, and touch."""
+    verticale = altezza > larghezza
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": larghezza, "height": altezza, "deviceScaleFactor": 3, "mobile": True,
+        "screenOrientation": {"type": "portraitPrimary" if verticale else "landscapePrimary",
+                              "angle": 0 if verticale else 90}})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": True, "maxTouchPoints": 5})
+
+
+def scrivania(driver, larghezza, altezza):
+    """Back from a phone to a desktop's viewport."""
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    vista(driver, larghezza, altezza)

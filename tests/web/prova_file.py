@@ -6,6 +6,9 @@ no address of another origin in any of them but the site link's own.
                      ZIRBOLESE_DISPOSIZIONE the window's description it was made of
 """
 
+import base64
+import hashlib
+import html
 import json
 import os
 import re
@@ -23,18 +26,26 @@ totale = sum(p.stat().st_size for p in file)
 if totale > MASSIMO:
     errori.append(f"the page is {totale} bytes, more than {MASSIMO}")
 
+# The offline cache's list: every file with its digest, the start page under the folder's
+# address; the digests are those of the files.
 lavoratore = (pagina / "sw.js").read_text(encoding="utf-8")
-elenco = json.loads(re.search(r"const FILE = (\[.*?\]);", lavoratore).group(1))
+elenco = dict(json.loads(re.search(r"const FILE = (\[.*?\]);", lavoratore, re.S).group(1)
+                         .replace(",\n]", "]")))
 for p in file:
     nome = p.relative_to(pagina).as_posix()
-    if nome != "sw.js" and nome not in elenco:
-        errori.append(f"{nome} is not in the offline cache")
+    chiave = "./" if nome == "index.html" else nome
+    impronta = "sha256-" + base64.b64encode(hashlib.sha256(p.read_bytes()).digest()).decode()
+    if nome != "sw.js" and elenco.get(chiave) != impronta:
+        errori.append(f"{nome} is not in the offline cache as it is")
 
 # Addresses in the page's own texts (the fonts' licence notes name their authors' sites).
 for p in file:
     if p.suffix not in (".html", ".css", ".js", ".webmanifest", ".svg"):
         continue
     testo = p.read_text(encoding="utf-8")
+    # In the page the address is written as HTML, which a delimiter of the search cannot cut.
+    if p.suffix in (".html", ".svg"):
+        testo = html.unescape(testo.replace(html.escape(sito, quote=True), " SITO "))
     for indirizzo in re.findall(r"""(?:https?:)?//[^\s"'<>)]+""", testo):
         if indirizzo != sito and not indirizzo.startswith("http://www.w3.org/"):
             errori.append(f"{p.name} refers to {indirizzo}")

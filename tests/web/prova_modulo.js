@@ -7,7 +7,11 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {test} = require('node:test');
 
-const cartella = path.resolve(process.env.ZIRBOLESE_WEB);
+// The page's files lie in the folder of its version, the only folder beside index.html that
+// holds the engine.
+const pagina = path.resolve(process.env.ZIRBOLESE_WEB);
+const cartella = fs.readdirSync(pagina).map((nome) => path.join(pagina, nome))
+  .find((p) => fs.existsSync(path.join(p, 'motore.js')));
 const {creaMotore} = require(path.join(cartella, 'motore.js'));
 const creaZirbolese = require(path.join(cartella, 'zirbolese.js'));
 

@@ -6,8 +6,12 @@ decoding, the input box's menu and the offline cache.
                                    ZIRBOLESE_DISPOSIZIONE the window's description it was made of
 """
 
+import base64
+import hashlib
 import json
 import os
+import re
+import shutil
 import sys
 import tempfile
 import time
@@ -231,6 +235,15 @@ class Comandi(Pagina):
         self.attendi(lambda: self.valore("txtRis") == " iaoCa, amicosta ioma\nAnnasta ")
         self.assertEqual(self.valore("txtArea"), "Ciao, amico mio\nAnna")
 
+    def test_the_result_is_read_out(self):
+        self.tasti("Ciao")
+        self.premi("cmdTraduci")
+        self.fumetto()
+        self.assertEqual(self.el("annuncio").get_attribute("role"), "status")
+        self.assertEqual(self.el("annuncio").get_attribute("aria-live"), "polite")
+        self.assertEqual(self.js("return document.getElementById('annuncio').textContent"),
+                         " iaoCa ")
+
     def test_translating_nothing_shows_two_spaces(self):
         self.premi("cmdTraduci")
         self.assertEqual(self.fumetto(), "  ")
@@ -257,13 +270,15 @@ class Comandi(Pagina):
             self.assertEqual(self.el("Command3").get_attribute("aria-description"),
                              FINESTRA[voce]["descrizione"])
 
-    def test_fine_leaves_nothing_that_reacts(self):
+    def test_fine_leaves_one_line_and_nothing_that_reacts(self):
         self.tasti("casa")
         self.premi("Command2")
-        self.assertEqual(self.js("return document.body.children.length"), 0)
-        self.assertEqual(self.js("return document.body.textContent"), "")
+        # The browser keeps a tab that it did not open: one line says why it is still there.
+        riga = self.js("return [...document.body.children].map(e => e.tagName + ':' + e.textContent)")
+        self.assertEqual(len(riga), 1)
+        self.assertRegex(riga[0], r"^P:.*finito.*chiudere")
         self.tasti("abc", Keys.ENTER)
-        self.assertEqual(self.js("return document.body.children.length"), 0)
+        self.assertEqual(self.js("return document.body.textContent"), riga[0][2:])
         self.driver.refresh()
         self.assertEqual(self.valore("txtArea"), "")
         self.assertTrue(self.visibile("cmdTraduci"))
@@ -558,10 +573,368 @@ class Offline(Pagina):
         if not hasattr(self, "_visitata"):
             self.driver.get(self.server.indirizzo)
 
+class Telefono(Pagina):
+    """On a phone's screen: the whole client area on the visible part, its menus and messages
+    too, in portrait and landscape, with the keyboard open, zoomed in."""
+
+    SCHERMI = [(320, 640), (360, 640), (390, 844), (412, 915), (740, 360)]
+
+    def tearDown(self):
+        navigatore.scrivania(self.driver, LARGHEZZA, ALTEZZA)
+
+    def visibile_ora(self):
+        return self.js("const v = visualViewport;"
+                       "return [v.offsetLeft, v.offsetTop, v.width, v.height, v.scale];")
+
+    def dentro(self, nome, vista):
+        r = self.js("return document.getElementById(arguments[0]).getBoundingClientRect()"
+                    ".toJSON()", nome)
+        x, y, larghezza, altezza = vista[:4]
+        self.assertGreaterEqual(r["left"], x - 0.5, nome)
+        self.assertGreaterEqual(r["top"], y - 0.5, nome)
+        self.assertLessEqual(r["right"], x + larghezza + 0.5, nome)
+        self.assertLessEqual(r["bottom"], y + altezza + 0.5, nome)
+        return r
+
+    def tocca(self, nome, tenuto):
+        """A finger on the middle of a control, held for that long."""
+        r = self.js("return document.getElementById(arguments[0]).getBoundingClientRect()"
+                    ".toJSON()", nome)
+        punto = {"x": r["left"] + r["width"] / 2, "y": r["top"] + r["height"] / 2}
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": [punto]})
+        time.sleep(tenuto)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
+
+    def test_fits_every_screen_whole_and_centred(self):
+        for larghezza, altezza in self.SCHERMI:
+            with self.subTest(schermo=(larghezza, altezza)):
+                navigatore.telefono(self.driver, larghezza, altezza)
+                self.driver.get(self.server.indirizzo)
+                vista = self.visibile_ora()
+                self.assertEqual(vista, [0, 0, larghezza, altezza, 1])
+                r = self.dentro("Form1", vista)
+                scala = min(larghezza / LARGHEZZA, altezza / ALTEZZA)
+                # One picture, its aspect kept, as large as the screen lets it be, centred.
+                self.assertAlmostEqual(r["width"], LARGHEZZA * scala, delta=0.5)
+                self.assertAlmostEqual(r["height"], ALTEZZA * scala, delta=0.5)
+                self.assertAlmostEqual(r["left"], larghezza - r["right"], delta=1)
+                self.assertAlmostEqual(r["top"], altezza - r["bottom"], delta=1)
+                # Nothing to scroll to, sideways or down.
+                self.assertEqual(self.js("const e = document.scrollingElement;"
+                                         "return [e.scrollWidth, e.scrollHeight]"),
+                                 [larghezza, altezza])
+                self.assertEqual(self.js("return innerWidth"), larghezza)
+                # The menu and the warning lie on the screen as well.
+                self.tocca("txtArea", 0.7)
+                self.attendi(lambda: self.visibile("menuTxtArea"))
+                self.dentro("menuTxtArea", vista)
+                self.js("document.getElementById('avviso').showModal()")
+                self.js("window.dispatchEvent(new Event('resize'))")
+                self.dentro("avviso", vista)
+
+    def test_follows_the_keyboard_and_the_rotation(self):
+        navigatore.telefono(self.driver, 360, 640)
+        self.driver.get(self.server.indirizzo)
+        # The keyboard leaves 300 pixels; then the phone is turned.
+        for larghezza, altezza in ((360, 300), (640, 360), (360, 640)):
+            with self.subTest(schermo=(larghezza, altezza)):
+                navigatore.telefono(self.driver, larghezza, altezza)
+                self.attendi(lambda: self.visibile_ora()[2:4] == [larghezza, altezza])
+                scala = min(larghezza / LARGHEZZA, altezza / ALTEZZA)
+                self.attendi(lambda: abs(self.js(
+                    "return document.getElementById('Form1').getBoundingClientRect().width")
+                    - LARGHEZZA * scala) < 0.5)
+                self.dentro("Form1", self.visibile_ora())
+
+    def test_pinch_zoom_enlarges_the_picture(self):
+        navigatore.telefono(self.driver, 360, 640)
+        self.driver.get(self.server.indirizzo)
+        prima = self.js("return document.getElementById('Form1').getBoundingClientRect().width")
+        self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
+        try:
+            self.attendi(lambda: self.visibile_ora()[4] == 2)
+            time.sleep(0.1)
+            # Zoomed in, the visible part is half as wide, and the picture stays as it was.
+            self.assertAlmostEqual(self.visibile_ora()[2], 180, delta=0.5)
+            self.assertAlmostEqual(self.js(
+                "return document.getElementById('Form1').getBoundingClientRect().width"),
+                prima, delta=0.5)
+            # The menu opens on the part that is seen.
+            self.tocca("txtArea", 0.7)
+            self.attendi(lambda: self.visibile("menuTxtArea"))
+            self.dentro("menuTxtArea", self.visibile_ora())
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
+
+    def test_long_press_opens_the_menus(self):
+        navigatore.telefono(self.driver, 360, 640)
+        self.driver.get(self.server.indirizzo)
+        # A tap is no long press.
+        self.tocca("txtArea", 0.05)
+        time.sleep(0.7)
+        self.assertFalse(self.visibile("menuTxtArea"))
+        self.tocca("txtArea", 0.7)
+        self.attendi(lambda: self.visibile("menuTxtArea"))
+        # The box keeps the focus, and the phone its keyboard; a tap elsewhere closes it.
+        self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
+        self.tocca("Image1", 0.05)
+        self.js("document.getElementById('txtArea').value = 'Ciao'")
+        self.premi("cmdTraduci")
+        self.fumetto()
+        self.assertFalse(self.visibile("menuTxtArea"))
+        self.tocca("txtRis", 0.7)
+        self.attendi(lambda: self.visibile("menuTxtRis"))
+        voci = self.js("return [...document.querySelectorAll('#menuTxtRis [role=menuitem]')]"
+                       ".map(v => v.firstChild.textContent)")
+        condividi = self.js("return 'share' in navigator")
+        self.assertEqual(voci, ["Copia"] + (["Condividi"] if condividi else []))
+
+
+class Scorrimento(Pagina):
+    """The boxes scroll as the window's do, and show no scroll bar where the window has none;
+    scroll bars are drawn here, as a desktop draws them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = navigatore.Server(PAGINA)
+        cls.driver = navigatore.apri(LARGHEZZA, ALTEZZA, barre=True)
+
+    def posizione(self, nome):
+        return self.js("const b = document.getElementById(arguments[0]);"
+                       "return [b.scrollTop, b.scrollHeight - b.clientHeight];", nome)
+
+    def rotella(self, nome, passi):
+        r = self.rettangolo(nome)
+        origine = self.rettangolo_form1()
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseWheel", "x": origine[0] + r[0] + 50, "y": origine[1] + r[1] + 50,
+            "deltaX": 0, "deltaY": passi})
+
+    def test_thirty_lines_by_wheel_and_keys(self):
+        righe = "\n".join(f"riga numero {i}" for i in range(1, 31))
+        self.js("document.getElementById('txtArea').value = arguments[0]", righe)
+        self.premi("cmdTraduci")
+        self.fumetto()
+        for nome in ("txtArea", "txtRis"):
+            with self.subTest(nome):
+                self.js("document.getElementById(arguments[0]).scrollTop = 0", nome)
+                self.assertGreater(self.posizione(nome)[1], 300)
+                self.rotella(nome, 120)
+                self.attendi(lambda: self.posizione(nome)[0] > 0)
+                self.el(nome).click()
+                self.con_ctrl(Keys.HOME)
+                self.attendi(lambda: self.posizione(nome)[0] == 0)
+                self.con_ctrl(Keys.END)
+                fondo = self.posizione(nome)[1]
+                self.attendi(lambda: self.posizione(nome)[0] == fondo)
+                # A page up: the text moves by almost the box's height.
+                self.tasti(Keys.PAGE_UP)
+                self.attendi(lambda: fondo - 129 < self.posizione(nome)[0] < fondo - 90)
+                self.con_ctrl(Keys.HOME)
+                self.tasti(Keys.PAGE_DOWN)
+                self.attendi(lambda: self.posizione(nome)[0] > 0)
+                self.con_ctrl(Keys.HOME)
+                self.tasti(Keys.ARROW_DOWN * 12)
+                self.attendi(lambda: self.posizione(nome)[0] > 0)
+
+    def test_no_scroll_bars(self):
+        self.premi("Command3")
+        self.premi("cmdTraduci")
+        self.fumetto()
+        self.js("document.getElementById('txtArea').value = arguments[0]", "x\n" * 40)
+        for nome in ("txtArea", "txtRis", "List1"):
+            with self.subTest(nome):
+                # Borders aside, the box is all text: no room is taken by a bar.
+                larghezza = self.js("const b = document.getElementById(arguments[0]);"
+                                    "const s = getComputedStyle(b);"
+                                    "return [b.clientWidth, b.offsetWidth"
+                                    " - parseFloat(s.borderLeftWidth)"
+                                    " - parseFloat(s.borderRightWidth)];", nome)
+                self.assertEqual(larghezza[0], larghezza[1])
+        # The help rows fill the list, which has nothing to scroll.
+        self.assertEqual(self.posizione("List1")[1], 0)
+
+
+class Caratteri(Pagina):
+    """With a minimum font size set in the browser, the help rows and the link are read whole."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = navigatore.Server(PAGINA)
+        cls.driver = navigatore.apri(LARGHEZZA, ALTEZZA, preferenze={
+            "webkit.webprefs.minimum_font_size": 16})
+
+    def test_help_rows_and_link_whole(self):
+        self.premi("Command3")
+        self.assertGreaterEqual(float(self.stile("List1", "fontSize")[:-2]), 16)
+        self.assertEqual(self.js("const l = document.getElementById('List1');"
+                                 "return l.scrollWidth <= l.clientWidth"), True)
+        for nome in ("Lblsito", "Label1", "Label2"):
+            with self.subTest(nome):
+                fuori = self.js("""
+                    const e = document.getElementById(arguments[0]);
+                    const a = e.getBoundingClientRect(), t = e.firstChild.getBoundingClientRect();
+                    return [t.left - a.left, a.right - t.right, t.top - a.top, a.bottom - t.bottom];
+                    """, nome)
+                for margine in fuori:
+                    self.assertGreaterEqual(margine, -0.5, fuori)
+
+
+class Sicurezza(Pagina):
+    """The page runs only what comes from its own origin."""
+
+    def setUp(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.violazioni = [];
+            document.addEventListener('securitypolicyviolation',
+                (e) => violazioni.push(e.effectiveDirective));"""})
+        super().setUp()
+
+    def test_only_its_own_origin(self):
+        self.tasti("Ciao")
+        self.premi("cmdTraduci")
+        self.assertEqual(self.fumetto(), " iaoCa ")
+        self.assertEqual(self.js("return violazioni"), [])
+        # An inline script, a style attribute and another origin are all refused.
+        self.js("""
+            const s = document.createElement('script');
+            s.textContent = 'window.eseguito = true';
+            document.body.append(s);
+            fetch('http://127.0.0.2:9/x').catch(() => {});
+            const d = document.createElement('div');
+            d.setAttribute('style', 'color: red');""")
+        self.attendi(lambda: len(self.js("return violazioni")) >= 2)
+        self.assertIsNone(self.js("return window.eseguito"))
+        self.assertTrue({"script-src-elem", "connect-src"} <= set(self.js("return violazioni")))
+
+
+def copia_pagina(destinazione, vecchia=True):
+    """A copy of the built page to serve, its files dated a month ago, as a host that sends no
+    Cache-Control leaves them for the browser to keep."""
+    shutil.copytree(PAGINA, destinazione, dirs_exist_ok=True)
+    datato(destinazione)
+
+
+def datato(cartella):
+    un_mese_fa = time.time() - 30 * 86400
+    for p in Path(cartella).rglob("*"):
+        os.utime(p, (un_mese_fa, un_mese_fa))
+
+
+class SitoProprio(Pagina):
+    """A copy of the page on a server of its own, for a browser with a profile of its own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.cartella = tempfile.TemporaryDirectory()
+        cls.profilo = tempfile.TemporaryDirectory()
+        cls.sito = Path(cls.cartella.name)
+        copia_pagina(cls.sito)
+        cls.server = navigatore.Server(cls.sito)
+        cls.driver = navigatore.apri(LARGHEZZA, ALTEZZA, cls.profilo.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        cls.profilo.cleanup()
+        cls.cartella.cleanup()
+
+    def setUp(self):
+        pass
+
+    def carica(self):
+        self.attendi(lambda: self.js("return document.readyState") == "complete", 10)
+
+    def cache(self):
+        return self.js("return caches.keys()") or []
+
+
+class Versioni(SitoProprio):
+    def test_a_new_version_shows_within_two_reloads(self):
+        self.driver.get(self.server.indirizzo)
+        self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"), 10)
+        self.js("return caches.open('altra-app').then(c => c.put('altra', new Response('x')))")
+        versione_a = [n for n in self.cache() if n.startswith("zirbolese-")]
+        self.assertEqual(len(versione_a), 1)
+
+        # Version B: another start page, and a worker that names it.
+        indice = self.sito / "index.html"
+        nuovo_indice = indice.read_text(encoding="utf-8").replace(
+            "<body>", "<body data-versione=\"B\">")
+        indice.write_text(nuovo_indice, encoding="utf-8")
+        impronta = "sha256-" + base64.b64encode(hashlib.sha256(
+            nuovo_indice.encode()).digest()).decode()
+        lavoratore = self.sito / "sw.js"
+        testo = lavoratore.read_text(encoding="utf-8")
+        testo = re.sub(r'\["\./", "[^"]*"\]', f'["./", "{impronta}"]', testo)
+        testo = testo.replace(versione_a[0].removeprefix("zirbolese-") + "'", "B'")
+        lavoratore.write_text(testo, encoding="utf-8")
+        datato(self.sito)
+
+        inizio = time.monotonic()
+        self.driver.refresh()
+        self.carica()
+        caricata = time.monotonic()
+        versione = lambda: self.js("return document.body.dataset.versione || 'A'")
+        if versione() != "B":
+            # The first reload finds the new version: it takes over, and the page says so
+            # without reloading under the player's typing.
+            self.tasti("ciao")
+            self.attendi(lambda: self.visibile("novita"), 15)
+            avvisata = time.monotonic()
+            self.assertEqual(self.valore("txtArea"), "ciao")
+            self.assertIn("nuova versione", self.el("novita").text)
+            print(f"\nreload 1 loaded in {caricata - inizio:.2f} s, new version's notice "
+                  f"after {avvisata - inizio:.2f} s", file=sys.stderr)
+            inizio = time.monotonic()
+            self.driver.refresh()
+            self.carica()
+            print(f"reload 2 loaded in {time.monotonic() - inizio:.2f} s", file=sys.stderr)
+        self.assertEqual(versione(), "B")
+        self.assertEqual(sorted(self.cache()), ["altra-app", "zirbolese-B"])
+        self.tasti("Ciao")
+        self.premi("cmdTraduci")
+        self.assertEqual(self.fumetto(), " iaoCa ")
+
+
+
+class Guasto(SitoProprio):
+    def test_a_broken_module_says_so_and_a_good_one_works_at_once(self):
+        motore = next(self.sito.glob("*/zirbolese.wasm"))
+        buono = motore.read_bytes()
+        motore.write_bytes(buono[:len(buono) // 2])
+        datato(self.sito)
+        self.driver.get(self.server.indirizzo)
+        self.carica()
+        self.attendi(lambda: self.js("return document.getElementById('errore').open"), 10)
+        self.assertEqual(self.el("errore-testo").text,
+                         "Impossibile avviare il gioco: ricarica la pagina")
+        self.tasti(Keys.ENTER)
+        # TRADUCI and Ctrl+D open no empty balloon: they say it again.
+        for azione in (lambda: self.premi("cmdTraduci"), lambda: self.con_ctrl("d")):
+            azione()
+            self.attendi(lambda: self.js("return document.getElementById('errore').open"))
+            self.assertFalse(self.visibile("Shape1"))
+            self.tasti(Keys.ESCAPE)
+        # Nothing of the broken version was kept.
+        self.assertEqual([n for n in self.cache() if n.startswith("zirbolese-")], [])
+
+        motore.write_bytes(buono)
+        datato(self.sito)
+        self.driver.refresh()
+        self.carica()
+        self.tasti("Ciao")
+        self.premi("cmdTraduci")
+        self.assertEqual(self.fumetto(), " iaoCa ")
+        self.assertFalse(self.js("return document.getElementById('errore').open"))
+
 
 if __name__ == "__main__":
     gruppi = sys.argv[1:] or ["Disposizione", "Comandi", "Guardia", "Sito", "Decifra", "Menu",
-                              "Offline"]
+                              "Offline", "Telefono", "Scorrimento", "Caratteri", "Sicurezza",
+                              "Versioni", "Guasto"]
     suite = unittest.TestSuite(
         unittest.defaultTestLoader.loadTestsFromTestCase(globals()[g]) for g in gruppi)
     esito = unittest.TextTestRunner(verbosity=2).run(suite)

@@ -1,9 +1,7 @@
 // The engine's functions for the page: each text is written into the module's memory as
 // UTF-16, run through zirbolese.wasm and read back, one copy each way; and the window's own
 // counting of key presses. Used by the page and by the module's tests under Node.
-'use strict';
-
-function creaMotore(modulo) {
+export function creaMotore(modulo) {
   // Read back unit by unit, in slices: a TextDecoder would replace a lone surrogate, which
   // the engine copies unchanged like any other character.
   function leggi(inizio, lunghezza) {
@@ -37,5 +35,3 @@ function creaMotore(modulo) {
     azzeraContatori: () => modulo._zirbolese_azzera_contatori(),
   };
 }
-
-if (typeof module !== 'undefined') module.exports = {creaMotore};

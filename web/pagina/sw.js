@@ -1,27 +1,46 @@
-// The offline cache: every file of the page, stored at the first visit and served from the
-// cache from then on, so the game works with the network off. The build writes the list and
-// the version, which changes with the files' content.
+// The offline cache: every file of one version of the page, stored whole at the first visit
+// and served from the cache from then on, so that the game works with the network off. The
+// build writes the version and the files with their digests. A new version is stored beside
+// the old one, taken from the server itself rather than from the browser's own cache, and
+// takes over only once every one of its files has arrived whole; then the older versions of
+// this page, and only they, are deleted.
 'use strict';
 
-const CACHE = 'zirbolese-{{versione}}';
+const PREFISSO = 'zirbolese-';
+const CACHE = PREFISSO + '{{versione}}';
 const FILE = {{file}};
 
 self.addEventListener('install', (evento) => {
-  evento.waitUntil(
-    caches.open(CACHE).then((cache) => cache.addAll(FILE)).then(() => self.skipWaiting()));
+  evento.waitUntil((async () => {
+    // All of them first: one missing or cut short, and nothing of this version is stored.
+    const risposte = await Promise.all(FILE.map(async ([nome, impronta]) => {
+      const risposta = await fetch(nome, {cache: 'reload', integrity: impronta});
+      if (!risposta.ok) throw new Error(`${nome}: ${risposta.status}`);
+      return [nome, risposta];
+    }));
+    const cache = await caches.open(CACHE);
+    await Promise.all(risposte.map(([nome, risposta]) => cache.put(nome, risposta)));
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener('activate', (evento) => {
-  evento.waitUntil(
-    caches.keys()
-      .then((nomi) => Promise.all(nomi.filter((n) => n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+  evento.waitUntil((async () => {
+    for (const nome of await caches.keys()) {
+      if (nome.startsWith(PREFISSO) && nome !== CACHE) await caches.delete(nome);
+    }
+    await self.clients.claim();
+  })());
 });
 
 self.addEventListener('fetch', (evento) => {
-  if (evento.request.method !== 'GET') return;
+  const richiesta = evento.request;
+  const indirizzo = new URL(richiesta.url);
+  if (richiesta.method !== 'GET' || indirizzo.origin !== location.origin) return;
+  // Any page of the game's own address is its start page.
+  const chiave = richiesta.mode === 'navigate' ? './' : richiesta;
   evento.respondWith(
     caches.open(CACHE)
-      .then((cache) => cache.match(evento.request, {ignoreSearch: true}))
-      .then((trovato) => trovato || fetch(evento.request)));
+      .then((cache) => cache.match(chiave, {ignoreSearch: true}))
+      .then((trovato) => trovato || fetch(richiesta)));
 });

@@ -1,0 +1,29 @@
+// The page's message boxes, as the window's: modal, one OK, closed by OK, Enter or Esc, and
+// kept in the middle of the visible part of the screen. The length guard's warning is one;
+// the other says that the game could not start.
+import {alCentro} from './schermo.js';
+
+export function creaMessaggio(dialogo, ok, chiuso) {
+  dialogo.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' || e.key === 'Escape') {
+      e.preventDefault();
+      dialogo.close();
+    }
+  });
+  ok.addEventListener('click', () => dialogo.close());
+  dialogo.addEventListener('close', chiuso);
+  const centra = () => {
+    if (dialogo.open) alCentro(dialogo);
+  };
+  window.addEventListener('resize', centra);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', centra);
+  return {
+    mostra() {
+      if (dialogo.open) return;
+      dialogo.showModal();
+      alCentro(dialogo);
+      ok.focus();
+    },
+    aperto: () => dialogo.open,
+  };
+}
