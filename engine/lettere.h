@@ -15,7 +15,8 @@ namespace zirbolese::detail {
 // units' own width in any instruction set, and each 8 bytes are then gathered into 8 bits by
 // one multiplication. (SSE2's byte mask instruction, written by hand, was about 5% faster on
 // the byte path only: not worth code for one instruction set.)
-template <typename C> std::uint64_t mappaLettere(const C* p, std::size_t n) {
+template <typename C>
+[[gnu::always_inline]] inline std::uint64_t mappaLettere(const C* p, std::size_t n) {
     std::array<std::uint8_t, 64> lettere{};
     if (n == lettere.size()) {
         for (std::size_t k = 0; k < lettere.size(); ++k)

@@ -47,19 +47,20 @@ inline constexpr std::size_t origineMassima = 100;
 
 // The consonant origins that a dictionary picks over the fixed rule: each "t" + V + "s", for a
 // word V + "sta" whose vowel origin V the dictionary does not know. Text asks about many
-// words with two origins and these are a handful, so a word is first sifted by its length.
+// words with two origins (every word that begins with a vowel) and these are a handful, so a
+// word is first sifted by its length and its first letter, in a table of bits.
 class Decisioni {
 public:
     constexpr explicit Decisioni(std::span<const std::string_view> origini) noexcept
         : origini(origini) {
         for (const std::string_view o : origini)
-            lunghezze |= bitLunghezza(o.size() + 1);
+            iniziali[casella(o.size() + 1)] |= std::uint32_t{1} << posizione(o[1]);
     }
 
     // Whether `parola`, a word of letters with two origins, goes by its consonant origin.
     template <CodeUnit C> bool consonante(std::basic_string_view<C> parola) const noexcept {
         const std::size_t n = parola.size();
-        if ((lunghezze & bitLunghezza(n)) == 0)
+        if (((iniziali[casella(n)] >> posizione(parola[0])) & 1) == 0)
             return false;
         // The word is V + "sta"; its consonant origin "t" + V + "s".
         const auto uguali = [](C c, char o) { return codice(c) == codice(o); };
@@ -71,12 +72,13 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t bitLunghezza(std::size_t n) noexcept {
-        return std::uint64_t{1} << std::min<std::size_t>(n, 63);
+    static constexpr std::size_t casella(std::size_t lunghezza) noexcept {
+        return std::min<std::size_t>(lunghezza, 63);
     }
 
     std::span<const std::string_view> origini;
-    std::uint64_t lunghezze = 0; // bit n for an origin of words of n letters (63: or more)
+    // For words of each length (63: or more), the places in the alphabet of their first letters.
+    std::array<std::uint32_t, 64> iniziali{};
 };
 
 // The tie rule for a word with two origins: the consonant origin wins only when the
@@ -177,8 +179,17 @@ public:
                 continue;
             }
             const std::size_t n = std::min(static_cast<std::size_t>(fine - p), Nucleo::blocco);
-            const auto fatto = Nucleo::decodificaBlocco(p, n, fine, blocco.data(), consulto);
-            risultato.append(blocco.data(), fatto.scritti);
+            // Straight into a sink that lends room, as the scanner writes: a copy of all the
+            // output less.
+            typename Nucleo::Avanzamento fatto;
+            if constexpr (SinkDiretto<S, C>) {
+                C* const uscita = risultato.riserva(Nucleo::blocco + Nucleo::margine);
+                fatto = Nucleo::decodificaBlocco(p, n, fine, uscita, consulto);
+                risultato.conferma(fatto.scritti);
+            } else {
+                fatto = Nucleo::decodificaBlocco(p, n, fine, blocco.data(), consulto);
+                risultato.append(blocco.data(), fatto.scritti);
+            }
             p += fatto.letti;
             // The block stopped before a word that reaches its end: the word is held if it
             // reaches the piece's end, or fills the whole block; otherwise the next block
