@@ -4,6 +4,8 @@
 #include "pezzi.h"
 #include "testi.h"
 
+#include <zirbolese/codicetasto.h>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -62,7 +64,7 @@ void AreaTesto::keyPressEvent(QKeyEvent* event) {
     QTextCursor cursore = textCursor();
     if (pezzi::oltreLaRottura(cursore, event->key(), event->modifiers()))
         setTextCursor(cursore);
-    if (codice == codicetasto::avanzamentoRiga &&
+    if (codice == static_cast<int>(zirbolese::codicetasto::avanzamentoRiga) &&
         (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         // Qt's box ignores Ctrl+Enter; on the program's home desktop it breaks the line, as
         // Enter does.

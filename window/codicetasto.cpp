@@ -1,38 +1,52 @@
 #include "codicetasto.h"
 
+#include <zirbolese/codicetasto.h>
+
 namespace codicetasto {
 
-int codiceCarattere(int tasto, Qt::KeyboardModifiers modificatori, const QString& testo) {
+namespace {
+
+using zirbolese::codicetasto::Tasto;
+
+Tasto tipo(int tasto) {
     switch (tasto) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return modificatori.testFlag(Qt::ControlModifier) ? avanzamentoRiga : invio;
+        return Tasto::invio;
     case Qt::Key_Backspace:
-        return cancellaIndietro;
+        return Tasto::cancellaIndietro;
     case Qt::Key_Escape:
-        return esc;
+        return Tasto::esc;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return nessunCodice; // moves the focus
+        return Tasto::tab;
     default:
-        break;
+        return Tasto::carattere;
     }
+}
 
-    // Ctrl+Alt is AltGr on some keyboards, and types a printable character.
-    const bool controllo =
-        modificatori.testFlag(Qt::ControlModifier) && !modificatori.testFlag(Qt::AltModifier);
-    if (controllo && tasto >= Qt::Key_A && tasto <= Qt::Key_Z)
-        return tasto - Qt::Key_A + 1;
-
+// What the key types without Ctrl. With Ctrl, X11 reports the control code itself as the text,
+// or nothing; Qt's key is then the letter or the bracket, whose Qt::Key is its ASCII code.
+// Ctrl+Alt is AltGr on some keyboards, and its text is the character typed.
+char32_t carattere(int tasto, Qt::KeyboardModifiers modificatori, const QString& testo) {
+    if (modificatori.testFlag(Qt::ControlModifier) && !modificatori.testFlag(Qt::AltModifier) &&
+        ((tasto >= Qt::Key_A && tasto <= Qt::Key_Z) || tasto == Qt::Key_BracketLeft ||
+         tasto == Qt::Key_Backslash || tasto == Qt::Key_BracketRight))
+        return static_cast<char32_t>(tasto);
     if (testo.isEmpty())
-        return nessunCodice;
-    const char32_t c = testo.at(0).isHighSurrogate() && testo.size() > 1
-                           ? QChar::surrogateToUcs4(testo.at(0), testo.at(1))
-                           : testo.at(0).unicode();
-    // What is left below the blank, and DEL, are keys such as Delete that type nothing.
-    if (c < 0x20 || c == 0x7f)
-        return nessunCodice;
-    return static_cast<int>(c);
+        return 0;
+    return testo.at(0).isHighSurrogate() && testo.size() > 1
+               ? QChar::surrogateToUcs4(testo.at(0), testo.at(1))
+               : testo.at(0).unicode();
+}
+
+} // namespace
+
+int codiceCarattere(int tasto, Qt::KeyboardModifiers modificatori, const QString& testo) {
+    const std::optional<char32_t> codice = zirbolese::codicetasto::codiceTasto(
+        tipo(tasto), carattere(tasto, modificatori, testo),
+        modificatori.testFlag(Qt::ControlModifier), modificatori.testFlag(Qt::AltModifier));
+    return codice ? static_cast<int>(*codice) : nessunCodice;
 }
 
 } // namespace codicetasto

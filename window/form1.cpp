@@ -8,14 +8,15 @@
 #include "etichettasito.h"
 #include "facce.h"
 #include "forme.h"
-#include "guardia.h"
 #include "icone.h"
 #include "pulsante.h"
 #include "tavolozza.h"
 #include "testi.h"
 
+#include <zirbolese/codicetasto.h>
 #include <zirbolese/decifratore.h>
 #include <zirbolese/dizionario.h>
+#include <zirbolese/guardia.h>
 #include <zirbolese/traduttore.h>
 
 #include <QCoreApplication>
@@ -84,21 +85,6 @@ struct ScritturaQString {
     void conferma(std::size_t k) { testo.resize(prima + static_cast<qsizetype>(k)); }
     qsizetype prima = 0;
 };
-
-// Calls `leggi` on the box's text a line at a time, with CR LF between lines: the box
-// separates lines with U+2029, the engine reads each line break as CR LF, and the result box
-// shows each CR LF as one line break again.
-template <typename Leggi> void perRighe(const QString& testo, Leggi&& leggi) {
-    const QStringView tutto(testo);
-    qsizetype inizio = 0;
-    for (qsizetype fine = tutto.indexOf(QChar::ParagraphSeparator); fine >= 0;
-         fine = tutto.indexOf(QChar::ParagraphSeparator, inizio)) {
-        leggi(vista(tutto.sliced(inizio, fine - inizio)));
-        leggi(std::u16string_view(u"\r\n"));
-        inizio = fine + 1;
-    }
-    leggi(vista(tutto.sliced(inizio)));
-}
 
 } // namespace
 
@@ -234,11 +220,12 @@ void Form1::trovaParole() {
 void Form1::decifraParole() {
     const QString testo = txtArea->testo();
     QString risultato;
-    // Decoding never lengthens a word; each line break grows by one unit, to CR LF.
-    risultato.reserve(testo.size() + testo.count(QChar::ParagraphSeparator));
+    // Decoding never lengthens a word, and keeps every other character, line breaks too.
+    risultato.reserve(testo.size());
     ScritturaQString scrittura{risultato};
     zirbolese::Decifratore<char16_t> decifratore(dizionario.get());
-    perRighe(testo, [&](std::u16string_view pezzo) { decifratore.decifra(pezzo, scrittura); });
+    // The box's text whole, as for the translation.
+    decifratore.decifra(vista(testo), scrittura);
     decifratore.chiudi(scrittura);
     txtRis->setPlainText(risultato);
 }
@@ -290,7 +277,8 @@ void Form1::Command3_Click() {
 }
 
 void Form1::txtArea_KeyPress(int codice) {
-    if (guardia::contaTasto(caratteri, righe, codice == codicetasto::invio))
+    if (zirbolese::guardia::contaTasto(caratteri, righe,
+                                       codice == static_cast<int>(zirbolese::codicetasto::invio)))
         dialoghi::avvisa(this, testi::avvisoTroppoLunga, testi::titoloAvviso);
 }
 

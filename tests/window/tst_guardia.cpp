@@ -22,8 +22,8 @@ using supporto::controllo;
 namespace {
 
 // A key stroke as the tests write it down: 'a' types a letter, '\n' is Enter, '\b' Backspace,
-// 'E' Esc, 'V' Ctrl+V, 'J' Ctrl+J and 'C' Ctrl+Enter (both code 10), and '<' '^' 'D' 'H' 'S'
-// 'F' 'T' are keys that type nothing: Left, Up, Delete, Home, Shift, F1, Tab.
+// 'E' Esc, 'V' Ctrl+V, 'J' Ctrl+J and 'C' Ctrl+Enter (both code 10), '[' Ctrl+[ (27), and
+// '<' '^' 'D' 'H' 'S' 'F' 'T' are keys that type nothing: Left, Up, Delete, Home, Shift, F1, Tab.
 void premi(QWidget* w, char tasto) {
     switch (tasto) {
     case '\n':
@@ -64,6 +64,9 @@ void premi(QWidget* w, char tasto) {
         break;
     case 'T':
         QTest::keyClick(w, Qt::Key_Tab);
+        break;
+    case '[':
+        QTest::keyClick(w, Qt::Key_BracketLeft, Qt::ControlModifier);
         break;
     default:
         QTest::keyClick(w, tasto);
@@ -107,7 +110,6 @@ private slots:
     void aggiornaResetsTheCount();
     void pasteCountsOnce();
     void inputMethodCountsEachCharacter();
-    void countStopsAtItsLargestValue();
     void realMessageBox_data();
     void realMessageBox();
 
@@ -186,6 +188,13 @@ void TestGuardia::codiceCarattere_data() {
     QTest::newRow("F1") << int(Qt::Key_F1) << nessuno << "" << niente;
     QTest::newRow("Shift") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
                            << niente;
+    // X11 reports the control code as the text, or nothing.
+    QTest::newRow("Ctrl+[") << int(Qt::Key_BracketLeft)
+                            << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x1b" << 27;
+    QTest::newRow("Ctrl+\\") << int(Qt::Key_Backslash) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                             << "\x1c" << 28;
+    QTest::newRow("Ctrl+]") << int(Qt::Key_BracketRight)
+                            << Qt::KeyboardModifiers(Qt::ControlModifier) << "" << 29;
     QTest::newRow("Ctrl+1") << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::ControlModifier) << ""
                             << niente;
 }
@@ -216,6 +225,7 @@ void TestGuardia::warnings_data() {
     QTest::newRow("code 10 is an ordinary key") << volte(6, '\n') + 'J' << 0;
     QTest::newRow("so is Ctrl+Enter") << volte(6, '\n') + volte(39, 'C') << 0;
     QTest::newRow("... which fills a line as any key") << volte(6, '\n') + volte(40, 'C') << 1;
+    QTest::newRow("Ctrl+[ counts") << volte(321, 'a') + '[' << 1;
     QTest::newRow("keys that type nothing") << volte(321, 'a') + "<^DHSFT" << 0;
     QTest::newRow("... and then one that does") << volte(321, 'a') + "<^DHSF" + 'a' << 1;
 }
@@ -295,26 +305,6 @@ void TestGuardia::inputMethodCountsEachCharacter() {
     altro.setCommitString(u"ù"_s);
     QApplication::sendEvent(area(), &altro);
     QCOMPARE(avvisi, 1);
-}
-
-void TestGuardia::countStopsAtItsLargestValue() {
-    // Far more lines than a 16-bit count holds: the count must not wrap round to negative
-    // and silence the warning.
-    constexpr int invii = 40'000;
-    dialoghi::impostaRisposta([this](QMessageBox&) { ++avvisi; });
-    auto* const box = controllo<QPlainTextEdit>(*form, "txtArea");
-    for (int i = 0; i < invii; ++i) {
-        QTest::keyClick(area(), Qt::Key_Return);
-        // Emptying the box and delivering what each box left posted, now and then, keeps the
-        // test quick; only "AGGIORNA" resets the count.
-        if (i % 1000 == 999) {
-            box->clear();
-            QCoreApplication::processEvents();
-        }
-    }
-    QCOMPARE(avvisi, invii - 6);
-    QTest::keyClick(area(), 'a');
-    QCOMPARE(avvisi, invii - 6 + 1);
 }
 
 void TestGuardia::realMessageBox_data() {

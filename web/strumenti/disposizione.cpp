@@ -10,10 +10,11 @@
 #include "applicazione.h"
 #include "areatesto.h"
 #include "aspetto.h"
-#include "codicetasto.h"
 #include "facce.h"
 #include "form1.h"
 #include "testi.h"
+
+#include <zirbolese/codicetasto.h>
 
 #include <QApplication>
 #include <QFile>
@@ -216,10 +217,11 @@ QJsonObject descriviFinestra() {
                      {QStringLiteral("nome"), testi::nomeGioca},
                      {QStringLiteral("descrizione"), testi::descrizioneGioca}}},
         {QStringLiteral("guardia"),
-         QJsonObject{{QStringLiteral("invio"), codicetasto::invio},
-                     {QStringLiteral("avanzamentoRiga"), codicetasto::avanzamentoRiga},
-                     {QStringLiteral("cancellaIndietro"), codicetasto::cancellaIndietro},
-                     {QStringLiteral("esc"), codicetasto::esc}}},
+         QJsonObject{
+             {QStringLiteral("invio"), int(zirbolese::codicetasto::invio)},
+             {QStringLiteral("avanzamentoRiga"), int(zirbolese::codicetasto::avanzamentoRiga)},
+             {QStringLiteral("cancellaIndietro"), int(zirbolese::codicetasto::cancellaIndietro)},
+             {QStringLiteral("esc"), int(zirbolese::codicetasto::esc)}}},
         {QStringLiteral("menu"), menu(form.findChild<AreaTesto*>(QStringLiteral("txtArea")))},
         {QStringLiteral("avviso"), QJsonObject{{QStringLiteral("testo"), testi::avvisoTroppoLunga},
                                                {QStringLiteral("titolo"), testi::titoloAvviso}}},

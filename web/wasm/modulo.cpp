@@ -1,10 +1,10 @@
 // The engine's entry points for the web page. The page writes the text of a box as UTF-16
 // into the buffer that zirbolese_spazio gives, calls one function, and reads the answer from
 // zirbolese_risultato: a text of 1 Mi characters crosses in one copy each way.
-#include "guardia.h"
 
 #include <zirbolese/decifratore.h>
 #include <zirbolese/decisioni.h>
+#include <zirbolese/guardia.h>
 #include <zirbolese/traduttore.h>
 
 #include <emscripten/emscripten.h>
@@ -91,7 +91,7 @@ EMSCRIPTEN_KEEPALIVE std::size_t zirbolese_decifra(std::size_t n) {
 
 // One key press in the input box, counted as the window counts it; true when the warning is due.
 EMSCRIPTEN_KEEPALIVE bool zirbolese_conta_tasto(bool invio) {
-    return guardia::contaTasto(caratteri, righe, invio);
+    return zirbolese::guardia::contaTasto(caratteri, righe, invio);
 }
 
 // "AGGIORNA": the counters back to zero.

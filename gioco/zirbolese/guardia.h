@@ -1,11 +1,11 @@
-// The input length guard's counting, in standard C++ so that the web page counts with the same
-// code: key presses make lines, and past a number of lines each key press brings the warning.
+// The input length guard's counting: key presses make lines, and past a number of lines each
+// key press brings the warning. The window and the web page count with this same code.
 #pragma once
 
 #include <cstdint>
 #include <limits>
 
-namespace guardia {
+namespace zirbolese::guardia {
 
 inline constexpr int tastiPerRiga = 46;
 inline constexpr int righeConsentite = 6;
@@ -26,4 +26,4 @@ constexpr bool contaTasto(std::int16_t& caratteri, std::int16_t& righe, bool inv
     return righe > righeConsentite;
 }
 
-} // namespace guardia
+} // namespace zirbolese::guardia
