@@ -6,6 +6,7 @@
 #   zirbolese_scrivi_rc(<file>)               the Windows resource script
 #   zirbolese_scrivi_manuale(<source> <file>) a manual page's scdoc source, from resources/man
 #   zirbolese_scrivi_copyright(<file>)        the Debian packages' copyright file
+#   zirbolese_scrivi_sito_web(<file>)         the site address for the web page's build, JSON
 set(ZIRBOLESE_MODELLI "${CMAKE_CURRENT_LIST_DIR}/../resources")
 
 function(zirbolese_scrivi_configurazione file)
@@ -65,4 +66,9 @@ function(zirbolese_scrivi_copyright file)
     zirbolese_campo_deb(DEB_CONTATTO "${ZIRBOLESE_MAINTAINER}")
     zirbolese_campo_deb(DEB_INDIRIZZO_SITO "${indirizzoSito}")
     configure_file("${ZIRBOLESE_MODELLI}/debian/copyright.in" "${file}" @ONLY)
+endfunction()
+
+function(zirbolese_scrivi_sito_web file)
+    zirbolese_stringa_json(JSON_INDIRIZZO_SITO "${indirizzoSito}")
+    configure_file("${ZIRBOLESE_MODELLI}/../web/sito.json.in" "${file}" @ONLY)
 endfunction()

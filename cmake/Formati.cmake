@@ -81,3 +81,12 @@ function(zirbolese_campo_deb out value)
     zirbolese_rifiuta_controlli("${value}" "a Debian control field")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
+
+# A JSON string's content: backslash and quote escaped, and a control character, which JSON
+# would need as \u escapes, refused (the site address is checked for printable ASCII anyway).
+function(zirbolese_stringa_json out value)
+    zirbolese_rifiuta_controlli("${value}" "a JSON file")
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()

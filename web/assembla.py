@@ -2,9 +2,10 @@
 """Puts the web page together in one folder, every file of it from its own origin.
 
 The page's controls, places, colours, fonts and texts come from the window's own description
-(disposizione.json, written by zirbolese-disposizione); the static files of web/pagina bring
-the behaviour, the style of the controls and the offline cache; the faces the window draws
-with are shipped as subsets of the installed fonts.
+(web/form1.json, which the window's test keeps equal to a real Form1), with the site address
+of this build put in its place; the static files of web/pagina bring the behaviour, the style
+of the controls and the offline cache; the faces are the window's own files, shipped as
+subsets where their licence lets a subset keep the face's name.
 """
 
 import argparse
@@ -13,7 +14,6 @@ import hashlib
 import html
 import json
 import shutil
-import subprocess
 from pathlib import Path
 
 from fontTools import subset
@@ -32,15 +32,38 @@ def attributo(testo):
     return html.escape(testo, quote=True)
 
 
-def file_font(famiglia, grassetto):
-    stile = "weight=bold" if grassetto else "weight=regular"
-    uscita = subprocess.run(["fc-match", "--format=%{file}", f"{famiglia}:{stile}"],
-                            check=True, capture_output=True, text=True).stdout
-    return Path(uscita)
+# The place of the build's site address in the window's description.
+SEGNAPOSTO_SITO = "@indirizzoSito@"
 
 
-def nome_file(famiglia, grassetto):
-    return famiglia.lower().replace(" ", "-") + ("-bold" if grassetto else "") + ".woff2"
+def con_indirizzo(valore, indirizzo):
+    """The description with every mention of the site address filled in."""
+    if isinstance(valore, str):
+        return valore.replace(SEGNAPOSTO_SITO, indirizzo)
+    if isinstance(valore, list):
+        return [con_indirizzo(v, indirizzo) for v in valore]
+    if isinstance(valore, dict):
+        return {k: con_indirizzo(v, indirizzo) for k, v in valore.items()}
+    return valore
+
+
+def nome_file(sorgente):
+    return Path(sorgente).stem + ".woff2"
+
+
+def licenza_di(sorgente):
+    """The licence text beside a face file: LICENSE-X.txt covers the files whose name begins
+    with X."""
+    for testo in sorted(sorgente.parent.glob("LICENSE-*.txt")):
+        if sorgente.name.startswith(testo.stem.removeprefix("LICENSE-")):
+            return testo
+    raise SystemExit(f"assembla.py: no licence beside {sorgente}")
+
+
+def intero(sorgente):
+    """Whether a face is shipped whole: the SIL Open Font License keeps a Reserved Font Name
+    from any modified version, and a subset is one."""
+    return "with Reserved Font Name" in licenza_di(sorgente).read_text(encoding="utf-8")
 
 
 def crea_font(sorgente, caratteri, destinazione):
@@ -49,60 +72,63 @@ def crea_font(sorgente, caratteri, destinazione):
     opzioni.layout_features = ["kern", "liga"]
     opzioni.name_IDs = ["*"]  # the copyright and the licence travel inside the file
     opzioni.drop_tables += ["FFTM"]  # a font editor's timestamps
+    if intero(sorgente):
+        font = TTFont(str(sorgente))
+        font.flavor = "woff2"
+        font.save(str(destinazione))
+        return "whole"
     font = subset.load_font(str(sorgente), opzioni)
     sottoinsieme = subset.Subsetter(opzioni)
     sottoinsieme.populate(unicodes=sorted(caratteri))
     sottoinsieme.subset(font)
     subset.save_font(font, str(destinazione), opzioni)
+    return "a subset"
 
 
-def licenza(sorgente):
-    nomi = TTFont(str(sorgente))["name"]
-    righe = [f"{sorgente.name}:"]
-    for numero in (0, 13, 14):  # copyright, licence, licence address
-        voce = nomi.getDebugName(numero)
-        if voce:
-            righe.append("  " + voce.strip().replace("\n", "\n  "))
-    return "\n".join(righe)
+def licenze(facce, spedite):
+    """Each licence text beside the faces once, after the files made of the faces it covers
+    (the text names the face files themselves)."""
+    parti = ["Faces shipped with this page, made from the window's own face files:"]
+    for testo in sorted(facce.glob("LICENSE-*.txt")):
+        coperte = sorted(f for f in spedite if licenza_di(facce / f) == testo)
+        if coperte:
+            fatte = ", ".join(f"font/{nome_file(f)} ({spedite[f]})" for f in coperte)
+            parti.append(fatte + ":\n\n" + testo.read_text(encoding="utf-8").strip())
+    return "\n\n\n".join(parti) + "\n"
 
 
 def testi_di(controllo):
     return controllo.get("testo", "") + "".join(controllo.get("righe", []))
 
 
-def fonts(finestra, uscita):
-    """Ships each face that the controls use, cut down to the characters they need."""
-    facce = {}
+def fonts(finestra, facce, uscita):
+    """Ships each face file that the controls use, with the characters they need."""
+    usate = {}
+    def usa(font, caratteri):
+        voce = usate.setdefault(font["file"], (font, set()))
+        voce[1].update(caratteri)
     for c in finestra["controlli"]:
         if c["tipo"] == "forma" or c["tipo"] == "figura":
             continue
-        f = c["font"]
         caratteri = TESTO_LIBERO if c["tipo"] == "box" else {ord(x) for x in testi_di(c) + " "}
-        pesi = [f["grassetto"]]
-        if c["nome"] == "Lblsito":
-            pesi = [False, True]  # bold under the pointer
         if c["nome"] == "Command3":
             caratteri |= {ord(x) for x in finestra["gioca"]["testo"]}
-        for grassetto in pesi:
-            facce.setdefault((f["famiglia"], grassetto), set()).update(caratteri)
-    # The input box's context menu, in the face the window's menus have.
+        usa(c["font"], caratteri)
+        if c["nome"] == "Lblsito":  # bold under the pointer
+            usa(finestra["fontSitoSotto"], caratteri)
+    # The boxes' context menus, in the face the window's menus have.
     menu = finestra["menu"]
-    facce.setdefault((menu["font"]["famiglia"], menu["font"]["grassetto"]), set()).update(
-        ord(x) for v in menu["voci"] for x in v.get("testo", "") + v.get("tasti", "") + " ")
+    usa(menu["font"], {ord(x) for v in menu["voci"] for x in v.get("testo", "") + v.get("tasti", "") + " "})
     cartella = uscita / "font"
     cartella.mkdir(exist_ok=True)
-    regole, licenze = [], []
-    for (famiglia, grassetto), caratteri in sorted(facce.items()):
-        sorgente = file_font(famiglia, grassetto)
-        nome = nome_file(famiglia, grassetto)
-        crea_font(sorgente, caratteri, cartella / nome)
-        licenze.append(licenza(sorgente))
+    regole, spedite = [], {}
+    for file, (f, caratteri) in sorted(usate.items()):
+        nome = nome_file(file)
+        spedite[file] = crea_font(facce / file, caratteri, cartella / nome)
         regole.append(
             "@font-face{font-family:%s;src:url(font/%s) format('woff2');font-weight:%s;"
-            "font-display:block}" % (json.dumps(famiglia), nome, 700 if grassetto else 400))
-    (cartella / "LICENZE.txt").write_text(
-        "Faces shipped with this page, as subsets of the original files:\n\n" +
-        "\n\n".join(licenze) + "\n", encoding="utf-8")
+            "font-display:block}" % (json.dumps(f["famiglia"]), nome, 700 if f["grassetto"] else 400))
+    (cartella / "LICENZE.txt").write_text(licenze(facce, spedite), encoding="utf-8")
     return regole
 
 
@@ -231,17 +257,19 @@ def pagina(finestra, modello, integrita):
 
 def main():
     a = argparse.ArgumentParser(description=__doc__)
-    for nome in ("disposizione", "wasm", "pagina", "arte", "uscita"):
+    for nome in ("finestra", "sito", "facce", "wasm", "pagina", "arte", "uscita", "usata"):
         a.add_argument("--" + nome, type=Path, required=True)
     argomenti = a.parse_args()
-    finestra = json.loads(argomenti.disposizione.read_text(encoding="utf-8"))
+    indirizzo = json.loads(argomenti.sito.read_text(encoding="utf-8"))["indirizzoSito"]
+    finestra = con_indirizzo(json.loads(argomenti.finestra.read_text(encoding="utf-8")),
+                             indirizzo)
     uscita = argomenti.uscita
     # The folder is written afresh; one that holds anything but an earlier page stays alone.
     if uscita.exists() and any(uscita.iterdir()):
         if not (uscita / "sw.js").is_file():
             raise SystemExit(f"assembla.py: {uscita} is not empty and holds no page")
         shutil.rmtree(uscita)
-    uscita.mkdir(parents=True)
+    uscita.mkdir(parents=True, exist_ok=True)
 
     # Every file that the page loads lies in a folder named after the version, so that a page
     # of one version never gets a file of another, from the offline cache or from the server.
@@ -250,7 +278,7 @@ def main():
     pagina_dir = argomenti.pagina
     cartella = uscita / "versione"
     cartella.mkdir()
-    (cartella / "form1.css").write_text(css(finestra, fonts(finestra, cartella)),
+    (cartella / "form1.css").write_text(css(finestra, fonts(finestra, argomenti.facce, cartella)),
                                         encoding="utf-8")
     for sorgente in sorted(pagina_dir.glob("*.js")):
         if sorgente.name != "sw.js":
@@ -290,6 +318,10 @@ def main():
     lavoratore = (lavoratore.replace("{{versione}}", versione)
                   .replace("{{file}}", "[\n  " + ",\n  ".join(map(json.dumps, voci)) + ",\n]"))
     (uscita / "sw.js").write_text(lavoratore, encoding="utf-8")
+    # What the page was made of, for its tests.
+    argomenti.usata.parent.mkdir(parents=True, exist_ok=True)
+    argomenti.usata.write_text(json.dumps(finestra, ensure_ascii=False, indent=1),
+                               encoding="utf-8")
 
 
 if __name__ == "__main__":

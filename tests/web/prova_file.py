@@ -15,6 +15,8 @@ import re
 import sys
 from pathlib import Path
 
+from fontTools.ttLib import TTFont
+
 MASSIMO = 1536 * 1024
 
 pagina = Path(os.environ["ZIRBOLESE_WEB"])
@@ -49,6 +51,31 @@ for p in file:
     for indirizzo in re.findall(r"""(?:https?:)?//[^\s"'<>)]+""", testo):
         if indirizzo != sito and not indirizzo.startswith("http://www.w3.org/"):
             errori.append(f"{p.name} refers to {indirizzo}")
+
+# The faces are the window's: each shipped face has the family, style and version of one of
+# the window's face files, and the licence list names each of those files once.
+facce = Path(os.environ["ZIRBOLESE_FACCE"])
+
+
+def nomi(font):
+    return tuple(font["name"].getDebugName(i) for i in (1, 2, 5))
+
+
+originali = {nomi(TTFont(str(p))): p.name for p in facce.glob("*.ttf")}
+spedite = sorted(pagina.rglob("*.woff2"))
+if not spedite:
+    errori.append("no face is shipped")
+licenze = next(pagina.rglob("LICENZE.txt")).read_text(encoding="utf-8")
+for p in spedite:
+    originale = originali.get(nomi(TTFont(str(p))))
+    if originale is None:
+        errori.append(f"{p.name} is {nomi(TTFont(str(p)))}, none of the window's faces")
+    elif licenze.count(originale) != 1:
+        errori.append(f"LICENZE.txt names {originale} {licenze.count(originale)} times")
+for testo in facce.glob("LICENSE-*.txt"):
+    prima = testo.read_text(encoding="utf-8").strip().splitlines()[0]
+    if licenze.count(prima) != 1:
+        errori.append(f"LICENZE.txt holds {testo.name} {licenze.count(prima)} times")
 
 for e in errori:
     print(e)

@@ -8,6 +8,7 @@ decoding, the input box's menu and the offline cache.
 
 import base64
 import hashlib
+import html
 import json
 import os
 import re
@@ -930,11 +931,114 @@ class Guasto(SitoProprio):
         self.assertEqual(self.fumetto(), " iaoCa ")
         self.assertFalse(self.js("return document.getElementById('errore').open"))
 
+def fontconfig_ostile(cartella):
+    """A fontconfig that reads the system's own and then makes every family asked for a serif
+    face: a page that asked fontconfig for its faces would change under it."""
+    sistema = os.environ.get("FONTCONFIG_FILE", "/etc/fonts/fonts.conf")
+    conf = Path(cartella) / "ostile.conf"
+    conf.write_text(f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="no">{html.escape(sistema)}</include>
+  <match target="pattern">
+    <edit name="family" mode="assign_replace" binding="strong"><string>DejaVu Serif</string></edit>
+  </match>
+</fontconfig>
+""", encoding="utf-8")
+    return conf
+
+
+class Facce(Pagina):
+    """The page draws with the window's faces, whatever the machine's fontconfig makes of a
+    family name."""
+
+    def test_the_boxes_face_is_the_window_s_and_fixed_pitch(self):
+        self.tasti("iiiiiiii", Keys.ENTER, "MMMMMMMM")
+        self.premi("cmdTraduci")
+        self.fumetto()
+        larghezze = self.js("""
+            const m = document.createElement('span');
+            const s = getComputedStyle(document.getElementById('txtArea'));
+            m.style.fontFamily = s.fontFamily;
+            m.style.fontSize = s.fontSize;
+            m.style.whiteSpace = 'pre';
+            document.body.append(m);
+            return arguments[0].map((t) => {
+              m.textContent = t;
+              return m.getBoundingClientRect().width;
+            });""", ["iiiiiiii", "MMMMMMMM", "........", "WWWWWWWW"])
+        self.assertGreater(larghezze[0], 50)
+        for l in larghezze[1:]:
+            self.assertAlmostEqual(l, larghezze[0], places=3)
+        # What each box's style draws with is the shipped face, by the window's name for it.
+        self.driver.execute_cdp_cmd("DOM.enable", {})
+        self.driver.execute_cdp_cmd("CSS.enable", {})
+        for nome in ("txtArea", "txtRis"):
+            with self.subTest(nome):
+                self.js("""
+                    const m = document.createElement('div');
+                    m.id = 'misura-' + arguments[0];
+                    const s = getComputedStyle(document.getElementById(arguments[0]));
+                    m.style.fontFamily = s.fontFamily;
+                    m.textContent = 'iiii MMMM (0123) àèìòù';
+                    document.body.append(m);""", nome)
+                radice = self.driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+                nodo = self.driver.execute_cdp_cmd("DOM.querySelector", {
+                    "nodeId": radice, "selector": f"#misura-{nome}"})["nodeId"]
+                facce = self.driver.execute_cdp_cmd(
+                    "CSS.getPlatformFontsForNode", {"nodeId": nodo})["fonts"]
+                self.assertEqual([(f["familyName"], f["isCustomFont"]) for f in facce],
+                                 [(CONTROLLI[nome]["font"]["famiglia"], True)])
+
+    def scatto(self, driver):
+        driver.get(self.server.indirizzo)
+        WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+            "return document.fonts.status") == "loaded")
+        driver.execute_script("""
+            document.getElementById('txtArea').value = arguments[0];
+            document.getElementById('cmdTraduci').click();""",
+            "Ciao, amico mio! Àè ìòù 0123\nLe parentesi (e i numeri)")
+        WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+            "return document.getElementById('txtRis').value") != "")
+        driver.execute_script("document.getElementById('Lblsito').style.fontWeight = '700';"
+                              "document.activeElement.blur()")
+        time.sleep(0.2)
+        return driver.get_screenshot_as_png()
+
+    def test_the_same_under_a_hostile_fontconfig(self):
+        normale = self.scatto(self.driver)
+        with tempfile.TemporaryDirectory() as cartella:
+            prima = os.environ.get("FONTCONFIG_FILE")
+            os.environ["FONTCONFIG_FILE"] = str(fontconfig_ostile(cartella))
+            try:
+                ostile = navigatore.apri(LARGHEZZA, ALTEZZA)
+            finally:
+                if prima is None:
+                    del os.environ["FONTCONFIG_FILE"]
+                else:
+                    os.environ["FONTCONFIG_FILE"] = prima
+            try:
+                # The configuration is hostile indeed: a face asked for by name is the serif.
+                ostile.get(self.server.indirizzo)
+                self.assertEqual(ostile.execute_script("""
+                    const m = document.createElement('span');
+                    m.style.font = '40px monospace';
+                    m.textContent = 'iiii';
+                    document.body.append(m);
+                    const serif = m.getBoundingClientRect().width;
+                    m.style.font = '40px serif';
+                    return serif === m.getBoundingClientRect().width;"""), True)
+                sotto = self.scatto(ostile)
+            finally:
+                ostile.quit()
+        # Not one pixel of the page differs.
+        self.assertEqual(hashlib.sha256(sotto).hexdigest(), hashlib.sha256(normale).hexdigest())
+
 
 if __name__ == "__main__":
     gruppi = sys.argv[1:] or ["Disposizione", "Comandi", "Guardia", "Sito", "Decifra", "Menu",
                               "Offline", "Telefono", "Scorrimento", "Caratteri", "Sicurezza",
-                              "Versioni", "Guasto"]
+                              "Versioni", "Guasto", "Facce"]
     suite = unittest.TestSuite(
         unittest.defaultTestLoader.loadTestsFromTestCase(globals()[g]) for g in gruppi)
     esito = unittest.TextTestRunner(verbosity=2).run(suite)
