@@ -106,16 +106,20 @@ foreach(_componente IN LISTS _componenti)
 endforeach()
 
 set(CPACK_DEBIAN_WINDOW_PACKAGE_SECTION games)
-# Qt's platform plugins are loaded at run time, so the window needs them named.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Qt's Wayland plugin, so that the window runs natively on a Wayland desktop rather than
-# through XWayland; the faces it is drawn with (Courier and Verdana resolve to these).
-set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation, fonts-dejavu-core")
-# The command-line tool, and the Italian dictionary that decoding settles ambiguous words with.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_SUGGESTS "zirbolese-cli, hunspell-it")
+# Qt's platform plugins for X11 and for no display (xcb, offscreen) are in libqt6gui6, which
+# the program links: the shared-library dependencies name it. Qt's Wayland plugin is apart, so
+# that the window runs natively on a Wayland desktop rather than through XWayland; then the
+# faces that Qt falls back on for a character that the window's own faces lack, and the Italian
+# dictionary that Ctrl+D settles ambiguous words with (libhunspell alone recommends an English
+# one).
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS
+    "qt6-wayland, fonts-liberation, fonts-dejavu-core, hunspell-it")
+# The command-line tool.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_SUGGESTS "zirbolese-cli")
 
 set(CPACK_DEBIAN_CLI_PACKAGE_SECTION text)
-# The Italian dictionary that zirbolese-cli --decode settles ambiguous words with.
-set(CPACK_DEBIAN_CLI_PACKAGE_SUGGESTS "hunspell-it")
+# The Italian dictionary that zirbolese-cli --decode settles ambiguous words with; without it
+# libhunspell's own Recommends brings an English one, and decoding runs without Italian.
+set(CPACK_DEBIAN_CLI_PACKAGE_RECOMMENDS "hunspell-it")
 
 include(CPack)
