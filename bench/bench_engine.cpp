@@ -1,6 +1,7 @@
 #include "figures.h"
 #include "prosa.h"
 
+#include <zirbolese/percorso.h>
 #include <zirbolese/traduttore.h>
 
 #include <cstring>
@@ -81,11 +82,33 @@ template <typename C> void copia(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sediciMi));
 }
 
+// The path that the engine chose at start (the best, unless ZIRBOLESE_SIMD lowers it), and
+// the one each benchmark runs on: a benchmark sets its own, as the figures run them in turns.
+const zirbolese::Percorso migliore = zirbolese::percorsoAttivo();
+
+template <typename C>
+void traduciSu(benchmark::State& state, std::size_t lunghezza, zirbolese::Percorso percorso) {
+    if (!zirbolese::impostaPercorso(percorso)) {
+        state.SkipWithError("the CPU has not this path");
+        return;
+    }
+    traduci<C>(state, lunghezza);
+}
+
 void traduci16(benchmark::State& state, std::size_t lunghezza) {
-    traduci<char16_t>(state, lunghezza);
+    traduciSu<char16_t>(state, lunghezza, migliore);
 }
 void traduci8(benchmark::State& state, std::size_t lunghezza) {
-    traduci<char>(state, lunghezza);
+    traduciSu<char>(state, lunghezza, migliore);
+}
+void traduci8Avx2(benchmark::State& state, std::size_t lunghezza) {
+    traduciSu<char>(state, lunghezza, zirbolese::Percorso::avx2);
+}
+void traduci8Portatile(benchmark::State& state, std::size_t lunghezza) {
+    traduciSu<char>(state, lunghezza, zirbolese::Percorso::portatile);
+}
+void traduci16Portatile(benchmark::State& state, std::size_t lunghezza) {
+    traduciSu<char16_t>(state, lunghezza, zirbolese::Percorso::portatile);
 }
 
 } // namespace
@@ -99,11 +122,28 @@ BENCHMARK_CAPTURE(traduci8, 16Mi, sediciMi)
     ->Name("traduci_utf8/16Mi")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(copia<char>)->Name("memcpy_utf8/16Mi")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(traduci8Avx2, 16Mi, sediciMi)
+    ->Name("traduci_utf8_avx2/16Mi")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(traduci8Portatile, 16Mi, sediciMi)
+    ->Name("traduci_utf8_portatile/16Mi")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(traduci16Portatile, 16Mi, sediciMi)
+    ->Name("traduci_portatile/16Mi")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    const std::string percorso(zirbolese::nomePercorso(migliore));
+    const std::string avx2 = zirbolese::percorsoDisponibile(zirbolese::Percorso::avx2)
+                                 ? "avx2"
+                                 : "avx2 missing: not measured";
     return bench::runWithRatios(
         argc, argv,
-        {{"engine_16Mi_vs_memcpy", "traduci/16Mi", "memcpy/16Mi"},
-         {"engine_utf8_16Mi_vs_memcpy", "traduci_utf8/16Mi", "memcpy_utf8/16Mi"},
-         {"engine_16Mi_vs_32765", "traduci/16Mi", "traduci/32765"}});
+        {{"engine_utf8_16Mi_vs_memcpy", "traduci_utf8/16Mi", "memcpy_utf8/16Mi", percorso},
+         {"engine_utf8_16Mi_vs_memcpy_avx2", "traduci_utf8_avx2/16Mi", "memcpy_utf8/16Mi", avx2},
+         {"engine_utf8_16Mi_vs_memcpy_portatile", "traduci_utf8_portatile/16Mi", "memcpy_utf8/16Mi",
+          "portatile"},
+         {"engine_16Mi_vs_memcpy", "traduci/16Mi", "memcpy/16Mi", percorso},
+         {"engine_16Mi_vs_memcpy_portatile", "traduci_portatile/16Mi", "memcpy/16Mi", "portatile"},
+         {"engine_16Mi_vs_32765", "traduci/16Mi", "traduci/32765", percorso}});
 }

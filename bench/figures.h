@@ -86,6 +86,12 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
     UltimoTempo reporter;
+    // --benchmark_list_tests, or a filter: what Google Benchmark does alone, and no figures.
+    if (benchmark::GetBenchmarkFilter() != "all" && !benchmark::GetBenchmarkFilter().empty()) {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        return 0;
+    }
     std::vector<std::string> righe;
     for (const Ratio& r : ratios) {
         std::vector<double> rapporti;

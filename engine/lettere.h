@@ -1,5 +1,6 @@
 // The letters among 64 units, as the bits of one word: what the scanner and the decoder both
-// find their runs with. Private to the engine.
+// find their runs with. Private to the engine, and in an unnamed namespace: each path's file
+// compiles its own copy for its own instruction set.
 #pragma once
 
 #include "zirbolese/regole.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 namespace zirbolese::detail {
+namespace {
 
 // The letters among the n <= 64 units at p, one bit each, bit k for p[k]. The units are first
 // tested side by side into bytes, in a loop that the compiler turns into vector compares of the
@@ -37,4 +39,5 @@ template <typename C>
     return mappa;
 }
 
+} // namespace
 } // namespace zirbolese::detail

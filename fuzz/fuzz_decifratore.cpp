@@ -65,15 +65,8 @@ std::basic_string<C> aPezzi(std::basic_string_view<C> t, const std::uint8_t* tag
                             std::size_t nTagli, zirbolese::Dizionario* dizionario) {
     zirbolese::Decifratore<C> d(dizionario);
     std::basic_string<C> risultato;
-    std::size_t inizio = 0;
-    for (std::size_t k = 0; inizio < t.size(); ++k) {
-        const std::size_t resto = t.size() - inizio;
-        const std::size_t n =
-            k < nTagli ? std::min(ingressi::lunghezzaPezzo(tagli[nTagli - 1 - k]), resto) : resto;
-        const auto pezzo = ingressi::copiaEsatta(t.data() + inizio, n);
-        d.decifra(std::basic_string_view<C>(pezzo.get(), n), risultato);
-        inizio += n;
-    }
+    ingressi::aPezzi(t, tagli, nTagli,
+                     [&](std::basic_string_view<C> pezzo) { d.decifra(pezzo, risultato); });
     d.chiudi(risultato);
     if (d.parolaAperta())
         DizionarioFinto::fallisci("a word is still open after chiudi", "");

@@ -1,9 +1,9 @@
 // The fuzz target for the engine, run by libFuzzer or by riproduci.cpp over a corpus. Every
 // input is translated as UTF-8 (each byte one code unit) and as UTF-16 (each two bytes,
 // little-endian, one code unit), whole and streamed in pieces cut where the input's own bytes
-// say; regole.cpp then judges every result against the rules
-// and the invariants. Each text and each piece lies in a heap block of exactly its size, so
-// that AddressSanitizer sees any read past its end.
+// say, on each of the scanner's paths that the CPU runs; regole.cpp then judges every result
+// against the rules and the invariants. Each text and each piece lies in a heap block of exactly
+// its size, so that AddressSanitizer sees any read past its end.
 #include "ingressi.h"
 #include "regole.h"
 
@@ -25,18 +25,9 @@ void traduci(const char* codifica, std::basic_string_view<C> t, const std::uint8
 
     esiti.tutto = zirbolese::trovaParole(t);
 
-    // The piece lengths come from the input's bytes, read from its end backwards; the last
-    // piece takes what is left.
     zirbolese::Scansione<C> s;
-    std::size_t inizio = 0;
-    for (std::size_t k = 0; inizio < t.size(); ++k) {
-        const std::size_t resto = t.size() - inizio;
-        const std::size_t n =
-            k < nTagli ? std::min(ingressi::lunghezzaPezzo(tagli[nTagli - 1 - k]), resto) : resto;
-        const auto pezzo = ingressi::copiaEsatta(t.data() + inizio, n);
-        s.scandisci(std::basic_string_view<C>(pezzo.get(), n), esiti.aPezzi);
-        inizio += n;
-    }
+    ingressi::aPezzi(t, tagli, nTagli,
+                     [&](std::basic_string_view<C> pezzo) { s.scandisci(pezzo, esiti.aPezzi); });
     esiti.apertaAllaFine = s.parolaAperta();
     esiti.ultimoSeparatore = s.ultimoSeparatore();
     s.chiudi(esiti.aPezzi);

@@ -1,13 +1,16 @@
 // What the engine's fuzz targets do alike with an input: heap blocks of exactly its size, so
 // that AddressSanitizer sees any read past their end; pieces of the lengths its own bytes say;
-// the input as UTF-8 and as UTF-16; and a short input once more, repeated past the engine's
-// first input block.
+// the input as UTF-8 and as UTF-16; a short input once more, repeated past the engine's first
+// input block; and all of it on each of the scanner's paths that the CPU runs.
 #pragma once
+
+#include <zirbolese/percorso.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace ingressi {
@@ -24,6 +27,23 @@ template <typename C> std::unique_ptr<C[]> copiaEsatta(const C* p, std::size_t n
 // multiple of 128 units, to reach across the engine's input blocks.
 inline std::size_t lunghezzaPezzo(std::uint8_t b) {
     return b < 0xC0 ? b : std::size_t{b - 0xC0u} * 128;
+}
+
+// Calls leggi(pezzo) on consecutive pieces of t, each in a block of exactly its size: their
+// lengths come from the bytes of `tagli`, read from its end backwards, and the last piece
+// takes what is left.
+template <typename C, typename Leggi>
+void aPezzi(std::basic_string_view<C> t, const std::uint8_t* tagli, std::size_t nTagli,
+            Leggi&& leggi) {
+    std::size_t inizio = 0;
+    for (std::size_t k = 0; inizio < t.size(); ++k) {
+        const std::size_t resto = t.size() - inizio;
+        const std::size_t n =
+            k < nTagli ? std::min(lunghezzaPezzo(tagli[nTagli - 1 - k]), resto) : resto;
+        const auto pezzo = copiaEsatta(t.data() + inizio, n);
+        leggi(std::basic_string_view<C>(pezzo.get(), n));
+        inizio += n;
+    }
 }
 
 // Calls prova(codifica, testo) with the bytes as UTF-8 (each byte one code unit) and as UTF-16
@@ -56,12 +76,22 @@ void ancheRipetuto(const std::uint8_t* data, std::size_t size, Esegui&& esegui) 
 }
 
 // Calls prova(codifica, testo) on every form of the input that the engine's targets try: the
-// input and, when short, its repetition, each in both encodings.
+// input and, when short, its repetition, each in both encodings, on each path of the scanner
+// that this CPU runs (the path named in `codifica` too).
 template <typename Prova>
 void ogniForma(const std::uint8_t* data, std::size_t size, Prova&& prova) {
-    ancheRipetuto(data, size, [&prova](const std::uint8_t* blocco, std::size_t n) {
-        inEntrambe(blocco, n, prova);
-    });
+    for (const auto percorso :
+         {zirbolese::Percorso::portatile, zirbolese::Percorso::avx2, zirbolese::Percorso::avx512}) {
+        if (!zirbolese::impostaPercorso(percorso))
+            continue;
+        ancheRipetuto(data, size, [&prova, percorso](const std::uint8_t* blocco, std::size_t n) {
+            inEntrambe(blocco, n, [&prova, percorso](const char* codifica, auto testo) {
+                const std::string nome =
+                    std::string(codifica) + ", " + std::string(zirbolese::nomePercorso(percorso));
+                prova(nome.c_str(), testo);
+            });
+        });
+    }
 }
 
 } // namespace ingressi

@@ -55,6 +55,15 @@ void traduciParola(std::basic_string_view<C> parola, C separatore, S& risultato)
     risultato.push_back(separatore);
 }
 
+namespace detail {
+// What a scan keeps between blocks.
+template <typename C> struct StatoScansione {
+    bool inParola = false;
+    C iniziale{};   // the open word's first letter
+    C separatore{}; // the unit that ended the last word
+};
+} // namespace detail
+
 // Translates text that arrives in pieces: a word may run across any number of pieces, and
 // nothing but the state of the open word (its first letter) is kept between them.
 template <UnitaScansione C> class Scansione {
@@ -62,11 +71,12 @@ public:
     // The most input units that one call of traduciBlocco takes, and the room it needs for
     // what it writes. A block of n units ends at most (n + 1) / 2 + 1 words (one may have
     // begun in an earlier block), and each adds at most three units ("sta"); the room also
-    // holds the few units that a fast copy writes past the end of a run.
+    // holds what a fast copy or a vector store writes past the end of what it keeps (64 bytes
+    // at most).
     static constexpr std::size_t bloccoUscita = 4096;
     static constexpr std::size_t bloccoIngresso = (bloccoUscita - 6) * 2 / 5;
     static_assert(bloccoIngresso + 3 * ((bloccoIngresso + 1) / 2 + 1) <= bloccoUscita);
-    static constexpr std::size_t margine = 16;
+    static constexpr std::size_t margine = 64 / sizeof(C);
     static constexpr std::size_t spazioBlocco = bloccoUscita + margine;
 
     template <Sink<C> S> void scandisci(std::basic_string_view<C> pezzo, S& risultato) {
@@ -94,24 +104,22 @@ public:
 
     // Ends a word left open by the last piece, as the end of a stream does: no separator.
     template <Sink<C> S> void chiudi(S& risultato) {
-        if (!inParola)
+        if (!stato.inParola)
             return;
-        chiudiParola(iniziale, risultato);
-        inParola = false;
+        chiudiParola(stato.iniziale, risultato);
+        stato.inParola = false;
     }
 
-    bool parolaAperta() const noexcept { return inParola; }
+    bool parolaAperta() const noexcept { return stato.inParola; }
     // The character that ended the last word; the character of code 0 before any word ended.
-    C ultimoSeparatore() const noexcept { return separatore; }
+    C ultimoSeparatore() const noexcept { return stato.separatore; }
 
     // Translates at most bloccoIngresso units into `uscita`, which has room for spazioBlocco
-    // units, and returns how many units it wrote there.
+    // units, and returns how many units it wrote there, on the path that percorso.h chose.
     std::size_t traduciBlocco(std::basic_string_view<C> pezzo, C* uscita);
 
 private:
-    bool inParola = false;
-    C iniziale{};
-    C separatore{};
+    detail::StatoScansione<C> stato;
 };
 
 extern template class Scansione<char>;

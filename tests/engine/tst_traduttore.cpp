@@ -1,3 +1,4 @@
+#include <zirbolese/percorso.h>
 #include <zirbolese/traduttore.h>
 
 #include <QRandomGenerator>
@@ -175,6 +176,8 @@ class TestTraduttore : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void theEnvironmentChoosesThePath();
     void traduciParola_data();
     void traduciParola();
     void trovaParole_data();
@@ -188,6 +191,24 @@ private slots:
     void randomUnitsFollowTheRules();
     void hugeInputs();
 };
+
+void TestTraduttore::initTestCase() {
+    qInfo("scanning on the path %s", zirbolese::nomePercorso(zirbolese::percorsoAttivo()).data());
+}
+
+void TestTraduttore::theEnvironmentChoosesThePath() {
+    // A forced path that the CPU has is the one that scans: a misspelt or ignored variable
+    // would run every forced test on the best path alone.
+    const QByteArray chiesto = qgetenv("ZIRBOLESE_SIMD");
+    if (chiesto.isEmpty())
+        QSKIP("ZIRBOLESE_SIMD is not set");
+    const auto percorso = chiesto == "avx512" ? zirbolese::Percorso::avx512
+                          : chiesto == "avx2" ? zirbolese::Percorso::avx2
+                                              : zirbolese::Percorso::portatile;
+    if (!zirbolese::percorsoDisponibile(percorso))
+        QSKIP("the CPU has not the path asked for");
+    QCOMPARE(zirbolese::percorsoAttivo(), percorso);
+}
 
 void TestTraduttore::traduciParola_data() {
     QTest::addColumn<QString>("parola");

@@ -1,0 +1,222 @@
+// The AVX-512 path, with VBMI2's compress and expand: no step per word. For each 64 units
+// (bytes) or 32 (UTF-16) the letters, the words' starts and ends are bit masks; the first
+// letter of the word that each end closes is put at that end by one compress (the starts'
+// letters, in order) and one expand (to the ends); then each 16 or 8 units are spread to four
+// slots each, three for a closing and one for the unit, and one compress keeps the slots that
+// belong: a closing's before each end, and every unit but a word's first consonant. The
+// closing of a word that begins with a vowel is "sta", else its first letter and "a".
+#include "percorsi.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+#include "regione.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+ZIRBOLESE_REGIONE_INIZIO("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")
+
+namespace zirbolese::detail {
+
+namespace {
+
+// Vector constants, made from the rules at compile time.
+template <typename T, std::size_t N> struct alignas(64) Costante {
+    std::array<T, N> v;
+    __m512i carica() const { return _mm512_load_si512(v.data()); }
+};
+
+// All ones at each vowel's code, folded to the index width of the permutation (6 bits for
+// bytes, 5 for UTF-16: 'A' and 'a' then meet, which the vowels, in both cases, allow).
+template <typename T, std::size_t N>
+constexpr Costante<T, N> tavolaVocali = [] {
+    Costante<T, N> t{};
+    for (const char v : vocali)
+        t.v[static_cast<std::size_t>(v) & (N - 1)] = static_cast<T>(~T{0});
+    return t;
+}();
+
+// Unit k - 1 at k: the compressed first letters moved up to make room for the open word's.
+template <typename T, std::size_t N>
+constexpr Costante<T, N> indietroUno = [] {
+    Costante<T, N> t{};
+    for (std::size_t k = 1; k < N; ++k)
+        t.v[k] = static_cast<T>(k - 1);
+    return t;
+}();
+
+// For the units q*U to q*U + U - 1 (U = N / 4): slot 4i + 3 the unit i, from the input, slot
+// 4i the first unit of its closing, from the second table (index + N); slots 4i + 1 and
+// 4i + 2 come from `costantiChiusura`.
+template <typename T, std::size_t N>
+constexpr auto indiciSlot = [] {
+    std::array<Costante<T, N>, 4> t{};
+    for (std::size_t q = 0; q < 4; ++q)
+        for (std::size_t i = 0; i < N / 4; ++i) {
+            t[q].v[4 * i + 3] = static_cast<T>(q * N / 4 + i);
+            t[q].v[4 * i] = static_cast<T>(N + q * N / 4 + i);
+        }
+    return t;
+}();
+
+// Slots 4i + 1 and 4i + 2: the rest of a closing, "t" then "a" ("sta" after a vowel; after a
+// consonant only the "a" is kept).
+template <typename T, std::size_t N>
+constexpr Costante<T, N> costantiChiusura = [] {
+    static_assert(suffissoVocale.size() == 3 && suffissoVocale[2] == suffissoConsonante);
+    Costante<T, N> t{};
+    for (std::size_t i = 0; i < N / 4; ++i) {
+        t.v[4 * i + 1] = static_cast<T>(suffissoVocale[1]);
+        t.v[4 * i + 2] = static_cast<T>(suffissoVocale[2]);
+    }
+    return t;
+}();
+constexpr std::uint64_t slotCostanti = 0x6666666666666666;
+constexpr std::uint64_t ogniQuattro = 0x1111111111111111;
+
+// What differs between bytes and UTF-16: the unit's width in the vector instructions.
+struct Byte {
+    using C = char;
+    using T = std::uint8_t;
+    using Maschera = std::uint64_t;
+    static constexpr std::size_t N = 64;
+    static __m512i carica(Maschera k, const C* p) { return _mm512_maskz_loadu_epi8(k, p); }
+    static Maschera lettere(__m512i u) {
+        const __m512i x =
+            _mm512_sub_epi8(_mm512_or_si512(u, _mm512_set1_epi8(0x20)), _mm512_set1_epi8('a'));
+        return _mm512_cmplt_epu8_mask(x, _mm512_set1_epi8(26));
+    }
+    static Maschera vocali(Maschera k, __m512i u) {
+        const __m512i v = permuta(u, tavolaVocali<T, N>.carica());
+        return _mm512_mask_test_epi8_mask(k, v, v);
+    }
+    static __m512i comprimi(Maschera k, __m512i u) { return _mm512_maskz_compress_epi8(k, u); }
+    static __m512i espandi(Maschera k, __m512i u) { return _mm512_maskz_expand_epi8(k, u); }
+    // Zeroing with all lanes kept: the unmasked form's undefined source trips GCC 12's
+    // -Wmaybe-uninitialized.
+    static __m512i permuta(__m512i indici, __m512i u) {
+        return _mm512_maskz_permutexvar_epi8(~Maschera{0}, indici, u);
+    }
+    static __m512i permuta2(__m512i a, __m512i indici, __m512i b) {
+        return _mm512_permutex2var_epi8(a, indici, b);
+    }
+    static __m512i fondi(Maschera k, __m512i a, __m512i b) {
+        return _mm512_mask_blend_epi8(k, a, b);
+    }
+    static __m512i uno(C c) { return _mm512_set1_epi8(c); }
+};
+
+struct Sedici {
+    using C = char16_t;
+    using T = std::uint16_t;
+    using Maschera = std::uint32_t;
+    static constexpr std::size_t N = 32;
+    static __m512i carica(Maschera k, const C* p) { return _mm512_maskz_loadu_epi16(k, p); }
+    static Maschera lettere(__m512i u) {
+        const __m512i x =
+            _mm512_sub_epi16(_mm512_or_si512(u, _mm512_set1_epi16(0x20)), _mm512_set1_epi16('a'));
+        return _mm512_cmplt_epu16_mask(x, _mm512_set1_epi16(26));
+    }
+    static Maschera vocali(Maschera k, __m512i u) {
+        const __m512i v = _mm512_permutexvar_epi16(u, tavolaVocali<T, N>.carica());
+        return _mm512_mask_test_epi16_mask(k, v, v);
+    }
+    static __m512i comprimi(Maschera k, __m512i u) { return _mm512_maskz_compress_epi16(k, u); }
+    static __m512i espandi(Maschera k, __m512i u) { return _mm512_maskz_expand_epi16(k, u); }
+    static __m512i permuta(__m512i indici, __m512i u) {
+        return _mm512_permutexvar_epi16(indici, u);
+    }
+    static __m512i permuta2(__m512i a, __m512i indici, __m512i b) {
+        return _mm512_permutex2var_epi16(a, indici, b);
+    }
+    static __m512i fondi(Maschera k, __m512i a, __m512i b) {
+        return _mm512_mask_blend_epi16(k, a, b);
+    }
+    static __m512i uno(C c) { return _mm512_set1_epi16(static_cast<short>(c)); }
+};
+
+template <typename U>
+std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C* uscita,
+                            StatoScansione<typename U::C>& stato) {
+    using C = typename U::C;
+    using T = typename U::T;
+    using M = typename U::Maschera;
+    constexpr std::size_t N = U::N;
+    constexpr std::size_t passo = N / 4; // units spread to the 4N slots of one vector
+    constexpr M tutte = static_cast<M>(~M{0});
+    constexpr M unPasso = static_cast<M>((M{1} << passo) - 1);
+
+    C* w = uscita;
+    bool aperta = stato.inParola;
+    C prima = stato.iniziale;
+    const C* fineParola = nullptr;
+    const __m512i resto = costantiChiusura<T, N>.carica();
+    for (std::size_t base = 0; base < n; base += N) {
+        const std::size_t m = std::min(N, n - base);
+        const M valide = m == N ? tutte : static_cast<M>((M{1} << m) - 1);
+        const __m512i u = U::carica(valide, p + base);
+        const M lettere = U::lettere(u);
+        const M prima_ = static_cast<M>((lettere << 1) | M{aperta}); // unit k - 1 is a letter
+        const M inizi = lettere & static_cast<M>(~prima_);
+        const M fini = static_cast<M>(~lettere) & prima_ & valide;
+        const M consonanti = inizi & static_cast<M>(~U::vocali(inizi, u));
+
+        // The first letter of each word that ends here, at its end: the open word's, then
+        // those that begin here, in order.
+        __m512i iniziali = U::comprimi(inizi, u);
+        const __m512i conAperta =
+            U::fondi(M{1}, U::permuta(indietroUno<T, N>.carica(), iniziali), U::uno(prima));
+        iniziali = U::fondi(aperta ? tutte : M{0}, iniziali, conAperta);
+        const __m512i allaFine = U::espandi(fini, iniziali);
+        const M vocaleAllaFine = U::vocali(fini, allaFine);
+        const __m512i chiusura = U::fondi(vocaleAllaFine, allaFine, U::uno(suffissoVocale[0]));
+
+        if (fini != 0)
+            fineParola = p + base + (N - 1 - static_cast<std::size_t>(std::countl_zero(fini)));
+        const bool apertaDopo = (lettere >> (m - 1)) & 1u;
+        if (apertaDopo && inizi != 0)
+            prima = p[base + N - 1 - static_cast<std::size_t>(std::countl_zero(inizi))];
+        aperta = apertaDopo;
+
+        const M tenute = valide & static_cast<M>(~consonanti);
+        for (std::size_t q = 0; q * passo < m; ++q) {
+            const auto parte = [q](M bit) {
+                return static_cast<std::uint64_t>((bit >> (q * passo)) & unPasso);
+            };
+            const std::uint64_t slot = _pdep_u64(parte(fini), ogniQuattro) * 5 |
+                                       _pdep_u64(parte(vocaleAllaFine), ogniQuattro) << 1 |
+                                       _pdep_u64(parte(tenute), ogniQuattro) << 3;
+            const __m512i sparse =
+                U::fondi(static_cast<M>(slotCostanti),
+                         U::permuta2(u, indiciSlot<T, N>[q].carica(), chiusura), resto);
+            _mm512_storeu_si512(w, U::comprimi(static_cast<M>(slot), sparse));
+            w += std::popcount(slot);
+        }
+    }
+    stato.inParola = aperta;
+    stato.iniziale = prima;
+    if (fineParola != nullptr)
+        stato.separatore = *fineParola;
+    return static_cast<std::size_t>(w - uscita);
+}
+
+} // namespace
+
+const Funzioni funzioniAvx512{&scandisciBlocco<Byte>, &scandisciBlocco<Sedici>};
+
+} // namespace zirbolese::detail
+
+ZIRBOLESE_REGIONE_FINE
+
+#else
+
+namespace zirbolese::detail {
+const Funzioni funzioniAvx512{nullptr, nullptr};
+} // namespace zirbolese::detail
+
+#endif
