@@ -1,8 +1,8 @@
 #include "areatesto.h"
 
 #include "codicetasto.h"
+#include "descrizione.h"
 #include "pezzi.h"
-#include "testi.h"
 
 #include <zirbolese/codicetasto.h>
 
@@ -18,16 +18,16 @@ const QKeySequence tastiDecifra(Qt::CTRL | Qt::Key_D);
 
 AreaTesto::AreaTesto(QWidget* parent)
     : QPlainTextEdit(parent)
-    , decifra(new QAction(testi::decifra, this)) {
+    , decifra(new QAction(descrizione::decifra, this)) {
     decifra->setObjectName(QStringLiteral("azioneDecifra"));
     // Shown beside the item only: the box itself handles Ctrl+D as a key stroke, so that the
     // length guard counts it like any other key.
     decifra->setShortcut(tastiDecifra);
     decifra->setShortcutContext(Qt::WidgetShortcut);
     decifra->setShortcutVisibleInContextMenu(true);
-    decifra->setToolTip(testi::descrizioneDecifra);
-    decifra->setStatusTip(testi::descrizioneDecifra);
-    decifra->setWhatsThis(testi::descrizioneDecifra);
+    decifra->setToolTip(descrizione::descrizioneDecifra);
+    decifra->setStatusTip(descrizione::descrizioneDecifra);
+    decifra->setWhatsThis(descrizione::descrizioneDecifra);
     connect(decifra, &QAction::triggered, this, &AreaTesto::decifraRichiesto);
 }
 

@@ -1,9 +1,9 @@
 #include "form1.h"
 
 #include "areatesto.h"
-#include "aspetto.h"
 #include "avvolgimento.h"
 #include "codicetasto.h"
+#include "descrizione.h"
 #include "dialoghi.h"
 #include "etichettasito.h"
 #include "facce.h"
@@ -11,7 +11,6 @@
 #include "icone.h"
 #include "pulsante.h"
 #include "tavolozza.h"
-#include "testi.h"
 
 #include <zirbolese/codicetasto.h>
 #include <zirbolese/decifratore.h>
@@ -27,34 +26,71 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
 
-template <typename W> W* colloca(W* controllo, const char* nome, const QRect& rettangolo) {
-    controllo->setObjectName(QLatin1String(nome));
-    controllo->setGeometry(rettangolo);
-    return controllo;
+using descrizione::Controllo;
+using descrizione::Tipo;
+
+// A control of the kind that its row names, in its place; the rest of its row is applied by
+// prepara, once the window has its own colours and face.
+QWidget* costruisci(const Controllo& riga, QWidget* finestra) {
+    QWidget* w = nullptr;
+    switch (riga.tipo) {
+    case Tipo::areaTesto:
+        w = new AreaTesto(finestra);
+        break;
+    case Tipo::box:
+        w = new QPlainTextEdit(finestra);
+        break;
+    case Tipo::pulsante:
+        w = new PulsanteColorato(riga.testo, riga.sfondo.value_or(descrizione::sfondo), finestra);
+        break;
+    case Tipo::lista:
+        w = new QListWidget(finestra);
+        break;
+    case Tipo::etichetta:
+    case Tipo::figura: {
+        auto* const label = new QLabel(riga.testo, finestra);
+        label->setTextFormat(Qt::PlainText);
+        w = label;
+        break;
+    }
+    case Tipo::sito:
+        w = new EtichettaSito(riga.testo, finestra);
+        break;
+    // The shapes place themselves: a line by its two ends, the outline by its rectangle.
+    case Tipo::linea:
+        w = new Linea(riga.linea, finestra);
+        break;
+    case Tipo::riquadro:
+        w = new Riquadro(riga.rettangolo, riga.raggio, finestra);
+        break;
+    }
+    w->setObjectName(QLatin1String(riga.nome.data(), static_cast<qsizetype>(riga.nome.size())));
+    if (riga.tipo != Tipo::linea)
+        w->setGeometry(riga.rettangolo);
+    return w;
 }
 
-QLabel* etichetta(const QString& testo, QWidget* parent) {
-    auto* const label = new QLabel(testo, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+template <typename W> W* crea(QWidget* finestra, std::string_view nome) {
+    return static_cast<W*>(costruisci(descrizione::riga(nome), finestra));
 }
 
 // What a screen reader says of a control.
-void descrivi(QWidget* controllo, const QString& nome, const QString& descrizione = QString()) {
+void descrivi(QWidget* controllo, const QString& nome, const QString& descrizione) {
     controllo->setAccessibleName(nome);
     controllo->setAccessibleDescription(descrizione);
 }
 
-// Both text boxes: the same face, and lines that wrap at the right edge instead of scrolling.
-void preparaBox(QPlainTextEdit* box, QRgb sfondo) {
-    box->setFont(facce::font(facce::Faccia::box));
+// Both text boxes: their face and colours, and lines that wrap at the right edge instead of
+// scrolling.
+void preparaBox(QPlainTextEdit* box, const Controllo& riga) {
     QPalette p = box->palette();
-    p.setColor(QPalette::Text, QColor(aspetto::testoBox));
-    p.setColor(QPalette::Base, QColor(sfondo));
+    p.setColor(QPalette::Text, QColor(*riga.colore));
+    p.setColor(QPalette::Base, QColor(*riga.sfondo));
     tavolozza::selezioneSoloColFuoco(p);
     box->setPalette(p);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -62,6 +98,55 @@ void preparaBox(QPlainTextEdit* box, QRgb sfondo) {
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     avvolgimento::proteggi(box);
     box->setTabChangesFocus(true);
+}
+
+// The rest of a control's row: its face, colours, what a screen reader says of it and whether
+// it is shown.
+void prepara(QWidget* w, const Controllo& riga) {
+    if (riga.faccia)
+        w->setFont(facce::font(*riga.faccia));
+    switch (riga.tipo) {
+    case Tipo::areaTesto:
+        preparaBox(static_cast<QPlainTextEdit*>(w), riga);
+        break;
+    case Tipo::box: {
+        auto* const box = static_cast<QPlainTextEdit*>(w);
+        preparaBox(box, riga);
+        box->setReadOnly(true);
+        // Read-only, but its text can still be selected and copied, to pass the translation on.
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box->setFrameShape(QFrame::NoFrame);
+        break;
+    }
+    case Tipo::lista: {
+        auto* const lista = static_cast<QListWidget*>(w);
+        lista->addItems(riga.righe);
+        QPalette p = lista->palette();
+        p.setColor(QPalette::Text, QColor(*riga.colore));
+        lista->setPalette(p);
+        lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        break;
+    }
+    case Tipo::etichetta:
+        static_cast<QLabel*>(w)->setAlignment(riga.allineamento);
+        break;
+    case Tipo::figura:
+        static_cast<QLabel*>(w)->setPixmap(
+            icone::maialino().pixmap(riga.rettangolo.size(), w->devicePixelRatioF()));
+        break;
+    case Tipo::pulsante:
+    case Tipo::sito:
+    case Tipo::linea:
+    case Tipo::riquadro:
+        break;
+    }
+    descrivi(w, riga.nomeAccessibile, riga.descrizioneAccessibile);
+    // Only the bare window turns the link blue: a move over any control stays with it. The
+    // drawn shapes take no mouse input, so the pointer over them is over the window.
+    if (riga.tipo != Tipo::linea && riga.tipo != Tipo::riquadro)
+        w->setAttribute(Qt::WA_NoMousePropagation);
+    if (!riga.visibile)
+        w->hide();
 }
 
 std::u16string_view vista(QStringView testo) {
@@ -92,103 +177,51 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
-    , txtRis(colloca(new QPlainTextEdit(this), "txtRis", aspetto::rettangoloTxtRis))
-    , Command3(colloca(new PulsanteColorato(testi::aiuto, aspetto::facciaAiuto, this), "Command3",
-                       aspetto::rettangoloCommand3))
-    , List1(colloca(new QListWidget(this), "List1", aspetto::rettangoloList1))
-    , Command2(colloca(new PulsanteColorato(testi::fine, aspetto::facciaFine, this), "Command2",
-                       aspetto::rettangoloCommand2))
-    , Command1(colloca(new PulsanteColorato(testi::aggiorna, aspetto::facciaAggiorna, this),
-                       "Command1", aspetto::rettangoloCommand1))
-    , cmdTraduci(colloca(new PulsanteColorato(testi::traduci, aspetto::facciaTraduci, this),
-                         "cmdTraduci", aspetto::rettangoloCmdTraduci))
-    , txtArea(colloca(new AreaTesto(this), "txtArea", aspetto::rettangoloTxtArea))
-    , Label2(colloca(etichetta(testi::grazie, this), "Label2", aspetto::rettangoloLabel2))
-    , Label1(colloca(etichetta(testi::vieniATrovarci, this), "Label1", aspetto::rettangoloLabel1))
-    , Lblsito(colloca(new EtichettaSito(testi::indirizzoSito, this), "Lblsito",
-                      aspetto::rettangoloLblsito))
-    , Line1(new Linea(aspetto::lineaLine1, this))
-    , Shape1(new Riquadro(aspetto::rettangoloShape1, aspetto::raggioShape1, this))
-    , Image1(colloca(new QLabel(this), "Image1", aspetto::rettangoloImage1))
+    , txtRis(crea<QPlainTextEdit>(this, "txtRis"))
+    , Command3(crea<PulsanteColorato>(this, "Command3"))
+    , List1(crea<QListWidget>(this, "List1"))
+    , Command2(crea<PulsanteColorato>(this, "Command2"))
+    , Command1(crea<PulsanteColorato>(this, "Command1"))
+    , cmdTraduci(crea<PulsanteColorato>(this, "cmdTraduci"))
+    , txtArea(crea<AreaTesto>(this, "txtArea"))
+    , Label2(crea<QLabel>(this, "Label2"))
+    , Label1(crea<QLabel>(this, "Label1"))
+    , Lblsito(crea<EtichettaSito>(this, "Lblsito"))
+    , Line1(crea<Linea>(this, "Line1"))
+    , Shape1(crea<Riquadro>(this, "Shape1"))
+    , Image1(crea<QLabel>(this, "Image1"))
     , dizionario(std::make_unique<zirbolese::DizionarioItaliano>()) {
-    setWindowTitle(testi::titolo);
+    setWindowTitle(descrizione::titolo);
     // Every control takes its colours and its face from here, none from the desktop's theme.
     setFont(facce::font(facce::Faccia::predefinito));
     QPalette sfondo = tavolozza::chiara();
-    sfondo.setColor(QPalette::Window, QColor(aspetto::sfondo));
+    sfondo.setColor(QPalette::Window, QColor(descrizione::sfondo));
     setPalette(sfondo);
     setAutoFillBackground(true);
     // Without a layout nothing moves when the frame is resized, as the window was drawn.
     const QRect schermo = screen() ? screen()->availableGeometry() : QRect();
     setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, aspetto::areaClient, schermo));
-
-    // The shapes place themselves: a line by its two ends, the outline by its rectangle.
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-
-    preparaBox(txtArea, aspetto::sfondoArea);
-    preparaBox(txtRis, aspetto::sfondo);
-    txtRis->setReadOnly(true);
-    // Read-only, but its text can still be selected and copied, to pass the translation on.
-    txtRis->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    txtRis->setFrameShape(QFrame::NoFrame);
-
-    List1->addItems(testi::righeAiuto);
-    List1->setFont(facce::font(facce::Faccia::piccolo));
-    QPalette aiuto = List1->palette();
-    aiuto.setColor(QPalette::Text, QColor(aspetto::testoBox));
-    List1->setPalette(aiuto);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    Label2->setFont(facce::font(facce::Faccia::piccolo));
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    descrivi(txtRis, testi::nomeTxtRis, testi::descrizioneTxtRis);
-    descrivi(Command3, testi::nomeAiuto, testi::descrizioneAiuto);
-    descrivi(List1, testi::nomeList1, testi::descrizioneList1);
-    descrivi(Command2, testi::nomeFine, testi::descrizioneFine);
-    descrivi(Command1, testi::nomeAggiorna, testi::descrizioneAggiorna);
-    descrivi(cmdTraduci, testi::nomeTraduci, testi::descrizioneTraduci);
-    descrivi(txtArea, testi::nomeTxtArea, testi::descrizioneTxtArea);
-    descrivi(Label2, testi::grazie);
-    descrivi(Label1, testi::vieniATrovarci);
-    descrivi(Lblsito, testi::nomeLblsito, testi::descrizioneLblsito);
-    descrivi(Line1, testi::nomeLine1);
-    descrivi(Shape1, testi::nomeShape1);
-    descrivi(Image1, testi::nomeImage1, testi::descrizioneImage1);
-
-    Image1->setPixmap(
-        icone::maialino().pixmap(aspetto::rettangoloImage1.size(), devicePixelRatioF()));
-
-    // Drawn shapes and the picture lie beneath every control, the tail over the picture and
-    // the thanks over the picture's bottom rows; among the boxes and buttons, the one named
-    // first lies on top.
-    for (QWidget* const w :
-         std::initializer_list<QWidget*>{Image1, Line1, Shape1, Lblsito, Label1, Label2, txtArea,
-                                         cmdTraduci, Command1, Command2, List1, Command3, txtRis})
-        w->raise();
-
-    // Only the bare window turns the link blue: a move over any control stays with it.
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, descrizione::areaClient, schermo));
     setMouseTracking(true);
-    for (QWidget* const w :
-         std::initializer_list<QWidget*>{txtRis, Command3, List1, Command2, Command1, cmdTraduci,
-                                         txtArea, Label2, Label1, Lblsito, Image1})
-        w->setAttribute(Qt::WA_NoMousePropagation);
 
-    List1->hide();
-    Shape1->hide();
-    Line1->hide();
-
-    setTabOrder(txtArea, cmdTraduci);
-    setTabOrder(cmdTraduci, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, List1);
-    setTabOrder(List1, Command3);
-    setTabOrder(Command3, Lblsito);
-    setTabOrder(Lblsito, Label1);
-    setTabOrder(Label1, txtRis);
-    setTabOrder(txtRis, Label2);
+    // The rows run from the top of the stack down; raise() puts a control on top of the rest.
+    for (auto riga = descrizione::controlli.rbegin(); riga != descrizione::controlli.rend();
+         ++riga) {
+        QWidget* const w = controllo(riga->nome);
+        prepara(w, *riga);
+        w->raise();
+    }
+    QWidget* precedente = nullptr;
+    for (int posto = 1;; ++posto) {
+        const auto riga = std::find_if(descrizione::controlli.begin(), descrizione::controlli.end(),
+                                       [posto](const Controllo& r) { return r.fuoco == posto; });
+        if (riga == descrizione::controlli.end())
+            break;
+        QWidget* const w = controllo(riga->nome);
+        if (precedente)
+            setTabOrder(precedente, w);
+        precedente = w;
+    }
     txtArea->setFocus();
 
     connect(cmdTraduci, &QPushButton::clicked, this, &Form1::cmdTraduci_Click);
@@ -199,6 +232,11 @@ Form1::Form1(QWidget* parent)
     connect(txtArea, &AreaTesto::decifraRichiesto, this, &Form1::txtArea_Decifra);
     connect(Lblsito, &EtichettaSito::puntatoreSopra, this, &Form1::Lblsito_MouseMove);
     connect(Lblsito, &EtichettaSito::cliccata, this, &Form1::Lblsito_Click);
+}
+
+QWidget* Form1::controllo(std::string_view nome) const {
+    return findChild<QWidget*>(QLatin1String(nome.data(), static_cast<qsizetype>(nome.size())),
+                               Qt::FindDirectChildrenOnly);
 }
 
 Form1::~Form1() = default;
@@ -267,28 +305,28 @@ void Form1::Command2_Click() {
 void Form1::Command3_Click() {
     if (List1->isHidden()) {
         List1->show();
-        Command3->setText(testi::gioca);
-        descrivi(Command3, testi::nomeGioca, testi::descrizioneGioca);
+        Command3->setText(descrizione::gioca.testo);
+        descrivi(Command3, descrizione::gioca.nome, descrizione::gioca.descrizione);
     } else {
         List1->hide();
-        Command3->setText(testi::aiuto);
-        descrivi(Command3, testi::nomeAiuto, testi::descrizioneAiuto);
+        Command3->setText(descrizione::aiuto.testo);
+        descrivi(Command3, descrizione::aiuto.nome, descrizione::aiuto.descrizione);
     }
 }
 
 void Form1::txtArea_KeyPress(int codice) {
     if (zirbolese::guardia::contaTasto(caratteri, righe,
                                        codice == static_cast<int>(zirbolese::codicetasto::invio)))
-        dialoghi::avvisa(this, testi::avvisoTroppoLunga, testi::titoloAvviso);
+        dialoghi::avvisa(this, descrizione::avvisoTroppoLunga, descrizione::titoloAvviso);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    coloraSito(aspetto::sitoFuori, false);
+    coloraSito(descrizione::sitoFuori, false);
     QWidget::mouseMoveEvent(event);
 }
 
 void Form1::Lblsito_MouseMove() {
-    coloraSito(aspetto::sitoSotto, true);
+    coloraSito(descrizione::sitoSotto, true);
 }
 
 void Form1::coloraSito(QRgb colore, bool grassetto) {
@@ -301,6 +339,6 @@ void Form1::coloraSito(QRgb colore, bool grassetto) {
 }
 
 void Form1::Lblsito_Click() {
-    apritore({winId(), QStringLiteral("Open"), testi::indirizzoSito, QString(),
+    apritore({winId(), QStringLiteral("Open"), descrizione::indirizzoSito, QString(),
               QCoreApplication::applicationDirPath(), 1});
 }

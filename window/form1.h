@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string_view>
 
 class AreaTesto;
 class EtichettaSito;
@@ -48,6 +49,8 @@ private:
     void Lblsito_MouseMove();
     void Lblsito_Click();
 
+    // A control by its name in the window's description.
+    QWidget* controllo(std::string_view nome) const;
     void apriFumetto();
     void coloraSito(QRgb colore, bool grassetto);
 

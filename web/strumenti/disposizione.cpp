@@ -9,10 +9,9 @@
 // The page is made from web/form1.json; the comparison, a test, keeps it the window's own.
 #include "applicazione.h"
 #include "areatesto.h"
-#include "aspetto.h"
+#include "descrizione.h"
 #include "facce.h"
 #include "form1.h"
-#include "testi.h"
 
 #include <zirbolese/codicetasto.h>
 
@@ -191,31 +190,31 @@ QJsonObject descriviFinestra() {
             break;
     }
 
-    const QLine coda = aspetto::lineaLine1;
+    const QLine coda = descrizione::riga("Line1").linea;
     QFont grassetto = form.findChild<QWidget*>(QStringLiteral("Lblsito"))->font();
     grassetto.setBold(true);
     const QJsonObject finestra{
         {QStringLiteral("titolo"), form.windowTitle()},
-        {QStringLiteral("larghezza"), aspetto::areaClient.width()},
-        {QStringLiteral("altezza"), aspetto::areaClient.height()},
+        {QStringLiteral("larghezza"), descrizione::areaClient.width()},
+        {QStringLiteral("altezza"), descrizione::areaClient.height()},
         {QStringLiteral("sfondo"), colore(form.palette().color(QPalette::Window))},
         {QStringLiteral("controlli"), controlli},
         {QStringLiteral("fuoco"), fuoco},
         {QStringLiteral("coda"), QJsonArray{coda.x1(), coda.y1(), coda.x2(), coda.y2()}},
-        {QStringLiteral("raggio"), aspetto::raggioShape1},
-        {QStringLiteral("sitoSotto"), colore(aspetto::sitoSotto)},
-        {QStringLiteral("sitoFuori"), colore(aspetto::sitoFuori)},
+        {QStringLiteral("raggio"), descrizione::riga("Shape1").raggio},
+        {QStringLiteral("sitoSotto"), colore(descrizione::sitoSotto)},
+        {QStringLiteral("sitoFuori"), colore(descrizione::sitoFuori)},
         // The link's face under the pointer.
         {QStringLiteral("fontSitoSotto"), font(grassetto)},
-        {QStringLiteral("indirizzoSito"), testi::indirizzoSito},
+        {QStringLiteral("indirizzoSito"), descrizione::indirizzoSito},
         {QStringLiteral("aiuto"),
-         QJsonObject{{QStringLiteral("testo"), testi::aiuto},
-                     {QStringLiteral("nome"), testi::nomeAiuto},
-                     {QStringLiteral("descrizione"), testi::descrizioneAiuto}}},
+         QJsonObject{{QStringLiteral("testo"), descrizione::aiuto.testo},
+                     {QStringLiteral("nome"), descrizione::aiuto.nome},
+                     {QStringLiteral("descrizione"), descrizione::aiuto.descrizione}}},
         {QStringLiteral("gioca"),
-         QJsonObject{{QStringLiteral("testo"), testi::gioca},
-                     {QStringLiteral("nome"), testi::nomeGioca},
-                     {QStringLiteral("descrizione"), testi::descrizioneGioca}}},
+         QJsonObject{{QStringLiteral("testo"), descrizione::gioca.testo},
+                     {QStringLiteral("nome"), descrizione::gioca.nome},
+                     {QStringLiteral("descrizione"), descrizione::gioca.descrizione}}},
         {QStringLiteral("guardia"),
          QJsonObject{
              {QStringLiteral("invio"), int(zirbolese::codicetasto::invio)},
@@ -223,8 +222,9 @@ QJsonObject descriviFinestra() {
              {QStringLiteral("cancellaIndietro"), int(zirbolese::codicetasto::cancellaIndietro)},
              {QStringLiteral("esc"), int(zirbolese::codicetasto::esc)}}},
         {QStringLiteral("menu"), menu(form.findChild<AreaTesto*>(QStringLiteral("txtArea")))},
-        {QStringLiteral("avviso"), QJsonObject{{QStringLiteral("testo"), testi::avvisoTroppoLunga},
-                                               {QStringLiteral("titolo"), testi::titoloAvviso}}},
+        {QStringLiteral("avviso"),
+         QJsonObject{{QStringLiteral("testo"), descrizione::avvisoTroppoLunga},
+                     {QStringLiteral("titolo"), descrizione::titoloAvviso}}},
     };
 
     return finestra;
@@ -233,7 +233,7 @@ QJsonObject descriviFinestra() {
 // Every text with the site address in it, with the placeholder instead.
 QJsonValue conSegnaposto(const QJsonValue& v) {
     if (v.isString())
-        return v.toString().replace(testi::indirizzoSito, segnaposto);
+        return v.toString().replace(descrizione::indirizzoSito, segnaposto);
     if (v.isArray()) {
         QJsonArray a;
         for (const QJsonValue& x : v.toArray())
