@@ -241,8 +241,7 @@ def pagina(finestra, modello, integrita):
     ordine = finestra["fuoco"] + [c["nome"] for c in finestra["controlli"]
                                    if c["nome"] not in finestra["fuoco"]]
     controlli = "\n".join("  " + elemento(per_nome[n], finestra) for n in ordine)
-    dati = {k: finestra[k] for k in ("aiuto", "gioca", "avviso", "guardia", "sitoSotto",
-                                     "sitoFuori")}
+    dati = {k: finestra[k] for k in ("aiuto", "gioca", "avviso", "sitoSotto", "sitoFuori")}
     dati["menu"] = finestra["menu"]["voci"]
     dati["integrita"] = integrita
     # Inside <script>, only "</" could end the block early.

@@ -44,7 +44,8 @@ for p in file:
 for p in file:
     if p.suffix not in (".html", ".css", ".js", ".webmanifest", ".svg"):
         continue
-    testo = p.read_text(encoding="utf-8")
+    # The files' digests are no addresses, though base64 may hold "//".
+    testo = re.sub(r"sha256-[A-Za-z0-9+/=]+", "", p.read_text(encoding="utf-8"))
     # In the page the address is written as HTML, which a delimiter of the search cannot cut.
     if p.suffix in (".html", ".svg"):
         testo = html.unescape(testo.replace(html.escape(sito, quote=True), " SITO "))

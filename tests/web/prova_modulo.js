@@ -98,6 +98,25 @@ test('decoding decides every word as zirbolese-cli does with the Italian diction
   assert.ok(web.startsWith(' ' + vincitrici.join(' ') + ' '));
 });
 
+// The code of each key stroke, which the page asks of the module by the key's name.
+test('a key stroke yields the code that the window\'s box gives it', async (t) => {
+  const m = await motore;
+  const casi = [
+    ['Enter', false, false, 13], ['Enter', true, false, 10], ['Backspace', false, false, 8],
+    ['Escape', false, false, 27], ['Tab', false, false, null], ['a', false, false, 97],
+    ['V', false, false, 86], ['v', true, false, 22], ['D', true, false, 4],
+    ['[', true, false, 27], ['\\', true, false, 28], [']', true, false, 29],
+    // Ctrl+Alt is AltGr, which types the character itself.
+    ['v', true, true, 118], ['è', false, false, 0xe8], ['😀', false, false, 0x1f600],
+    ['ArrowLeft', false, false, null], ['Delete', false, false, null], ['Shift', false, false, null],
+    ['F10', false, false, null], ['\x7f', false, false, null], ['\x01', false, false, null],
+  ];
+  for (const [nome, ctrl, alt, codice] of casi) {
+    await t.test(`${ctrl ? 'Ctrl+' : ''}${alt ? 'Alt+' : ''}${nome}`,
+        () => assert.equal(m.codiceTasto(nome, ctrl, alt), codice));
+  }
+});
+
 // The window's counting of key presses, which the page asks of the module.
 test('the length guard counts as the window does', async (t) => {
   const m = await motore;
@@ -112,12 +131,12 @@ test('the length guard counts as the window does', async (t) => {
   for (const [nome, tasti] of casi) {
     await t.test(nome, () => {
       m.azzeraContatori();
-      const avvisi = tasti.map((invio) => m.contaTasto(invio));
+      const avvisi = tasti.map((invio) => m.contaTasto(invio ? 13 : 97));
       assert.deepEqual(avvisi.indexOf(true), tasti.length - 1);
-      // From then on every key brings it, until AGGIORNA.
-      assert.equal(m.contaTasto(false), true);
+      // From then on every key brings it, until AGGIORNA; a line feed is no Enter.
+      assert.equal(m.contaTasto(10), true);
       m.azzeraContatori();
-      assert.equal(m.contaTasto(false), false);
+      assert.equal(m.contaTasto(10), false);
     });
   }
 });

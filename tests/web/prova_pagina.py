@@ -512,6 +512,29 @@ class Menu(Pagina):
         self.tasti("c")
         self.assertTrue(self.avviso_aperto())
 
+    def test_annulla_and_ripeti_by_menu_and_keys(self):
+        # One history for the menu and the keys: the typed word is one step.
+        self.tasti("ciao")
+        self.con_ctrl(Keys.ENTER)
+        self.tasti("amico")
+        passi = [(lambda: self.con_ctrl("z"), "ciao\n"),
+                 (lambda: (self.apri_menu(), self.scegli("Annulla")), "ciao"),
+                 (lambda: self.con_ctrl("z"), ""),
+                 (lambda: (self.apri_menu(), self.scegli("Rifai")), "ciao"),
+                 (lambda: self.con_ctrl("y"), "ciao\n"),
+                 (lambda: self.con_ctrl("y"), "ciao\namico")]
+        for passo, testo in passi:
+            passo()
+            self.assertEqual(self.valore("txtArea"), testo)
+        self.apri_menu()
+        voci = {v[0]: v[2] for v in self.voci() if v}
+        self.assertEqual((voci["Annulla"], voci["Rifai"]), (True, False))
+        self.tasti(Keys.ESCAPE)
+        # AGGIORNA leaves nothing to undo.
+        self.premi("Command1")
+        self.apri_menu()
+        self.assertFalse({v[0]: v[2] for v in self.voci() if v}["Annulla"])
+
     def test_seleziona_tutto_copia_and_incolla(self):
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.server.indirizzo.rstrip("/"),

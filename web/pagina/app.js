@@ -59,7 +59,7 @@ const modifica = creaModifica(txtArea);
 function decifra() {
   riempiFumetto('decifra').then(() => tasti.mostraAvvisoDovuto());
 }
-const tasti = avviaTasti({box: txtArea, motore, guardia: dati.guardia, avviso, modifica, decifra});
+const tasti = avviaTasti({box: txtArea, motore, menu: dati.menu, avviso, modifica, decifra});
 
 $('cmdTraduci').addEventListener('click', () => riempiFumetto('traduci'));
 

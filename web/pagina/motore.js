@@ -14,12 +14,16 @@ export function creaMotore(modulo) {
     return pezzi.join('');
   }
 
-  function chiama(funzione, testo) {
+  function scrivi(testo) {
     const n = testo.length;
     const p = modulo._zirbolese_spazio(n) >>> 1;
     const memoria = modulo.HEAPU16; // after the call, which may have grown the memory
     for (let i = 0; i < n; i++) memoria[p + i] = testo.charCodeAt(i);
-    const lunghezza = funzione(n);
+    return n;
+  }
+
+  function chiama(funzione, testo) {
+    const lunghezza = funzione(scrivi(testo));
     return leggi(modulo._zirbolese_risultato() >>> 1, lunghezza);
   }
 
@@ -28,9 +32,15 @@ export function creaMotore(modulo) {
     traduci: (testo) => chiama(modulo._zirbolese_traduci, testo),
     // Ctrl+D: the input box's text read back from Zirbolese.
     decifra: (testo) => chiama(modulo._zirbolese_decifra, testo),
-    // The input length guard: one key press counted (`invio` for Enter); true when the
-    // warning is due.
-    contaTasto: (invio) => Boolean(modulo._zirbolese_conta_tasto(invio)),
+    // The code that a key stroke yields in the input box, as the window's gives it, or null:
+    // from the key's name (KeyboardEvent.key) and whether Ctrl and Alt were held.
+    codiceTasto: (nome, ctrl, alt) => {
+      const codice = modulo._zirbolese_codice_tasto(scrivi(nome), ctrl, alt);
+      return codice < 0 ? null : codice;
+    },
+    // The input length guard: one key press of that code counted; true when the warning is
+    // due.
+    contaTasto: (codice) => Boolean(modulo._zirbolese_conta_tasto(codice)),
     // "AGGIORNA": the guard's counters back to zero.
     azzeraContatori: () => modulo._zirbolese_azzera_contatori(),
   };

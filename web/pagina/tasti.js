@@ -1,10 +1,19 @@
-// The keys of the input box and the length guard. The guard counts key strokes as the window
-// does, with the window's own counting in the engine: each stroke that yields a character
-// code, Enter, Backspace, Esc and Ctrl with a letter included, arrows, Delete and Tab not; a
-// paste by Ctrl+V is one stroke. The key always takes effect in the box, and the warning
-// comes right after it.
+// The keys of the input box and the length guard. Each key stroke is handed to the engine by
+// the browser's name for the key and its modifiers; the engine says what code the stroke
+// yields, as the window's input box does, and counts it with the window's own counting. The
+// key always takes effect in the box, and the warning comes right after it. The box's
+// shortcuts are those that the window's menu shows.
 
-export function avviaTasti({box, motore, guardia: g, avviso, modifica, decifra}) {
+// Whether a stroke is a shortcut as a menu writes it: "Ctrl+D", "Ctrl+Shift+Z"...
+function premuta(e, tasti) {
+  const parti = tasti.split('+');
+  const tasto = parti.pop();
+  return Boolean(tasti) && e.key.toLowerCase() === tasto.toLowerCase() &&
+    e.ctrlKey === parti.includes('Ctrl') && e.shiftKey === parti.includes('Shift') &&
+    e.altKey === parti.includes('Alt');
+}
+
+export function avviaTasti({box, motore, menu, avviso, modifica, decifra}) {
   let caricato = null;
   let tastiInAttesa = [];
   let avvisoDovuto = false;
@@ -13,35 +22,19 @@ export function avviaTasti({box, motore, guardia: g, avviso, modifica, decifra})
   // Strokes typed while the engine loads are counted as soon as it is there.
   motore.then((m) => {
     caricato = m;
-    for (const invio of tastiInAttesa.splice(0)) contaInMotore(invio);
+    for (const tasto of tastiInAttesa.splice(0)) contaInMotore(tasto);
     mostraAvvisoDovuto();
   }, () => (tastiInAttesa = null));
 
-  function codiceTasto(e) {
-    switch (e.key) {
-      case 'Enter': return e.ctrlKey ? g.avanzamentoRiga : g.invio;
-      case 'Backspace': return g.cancellaIndietro;
-      case 'Escape': return g.esc;
-      case 'Tab': return null;
-    }
-    // Ctrl+Alt is AltGr on some keyboards, and types a printable character.
-    if (e.ctrlKey && !e.altKey && /^[a-z]$/i.test(e.key)) {
-      return e.key.toUpperCase().charCodeAt(0) - 64;
-    }
-    const segni = [...e.key];
-    if (segni.length !== 1) return null; // a named key: arrows, Delete, Shift...
-    const c = segni[0].codePointAt(0);
-    return c < 0x20 || c === 0x7f ? null : c;
+  function conta(nome, ctrl = false, alt = false) {
+    const tasto = {nome, ctrl, alt};
+    if (caricato) contaInMotore(tasto);
+    else if (tastiInAttesa) tastiInAttesa.push(tasto);
   }
 
-  function conta(codice) {
-    const invio = codice === g.invio;
-    if (caricato) contaInMotore(invio);
-    else if (tastiInAttesa) tastiInAttesa.push(invio);
-  }
-
-  function contaInMotore(invio) {
-    if (caricato.contaTasto(invio)) avvisoDovuto = true;
+  function contaInMotore({nome, ctrl, alt}) {
+    const codice = caricato.codiceTasto(nome, ctrl, alt);
+    if (codice !== null && caricato.contaTasto(codice)) avvisoDovuto = true;
   }
 
   function mostraAvvisoDovuto() {
@@ -50,43 +43,41 @@ export function avviaTasti({box, motore, guardia: g, avviso, modifica, decifra})
     avviso.mostra();
   }
 
-  // The box's own undo keys go through the page's history, which the menu shares.
-  const storia = {z: 'annulla', y: 'ripeti'};
-
+  const scorciatoie = Object.fromEntries(menu.filter((v) => v.tasti).map((v) => [v.nome, v.tasti]));
   box.addEventListener('keydown', (e) => {
     if (e.isComposing) return;
     if (e.key === 'Unidentified' || e.key === 'Process') {
       daContare = true;
       return;
     }
-    const codice = codiceTasto(e);
-    if (codice === null) return;
-    conta(codice);
-    const lettera = e.ctrlKey && !e.altKey ? e.key.toLowerCase() : '';
-    if (codice === g.avanzamentoRiga && e.key === 'Enter') {
+    conta(e.key, e.ctrlKey, e.altKey);
+    if (e.key === 'Enter' && e.ctrlKey) {
       // Ctrl+Enter breaks the line as Enter does, as on the program's home desktop.
       e.preventDefault();
       modifica.inserisci('\n');
-    } else if (lettera === 'd') { // decoding, in place of the browser's bookmark
+    } else if (premuta(e, scorciatoie.azioneDecifra)) { // in place of the browser's bookmark
       e.preventDefault();
       decifra();
-    } else if (lettera in storia) {
+    } else if (premuta(e, scorciatoie['edit-undo'])) { // the page's history, as the menu's
       e.preventDefault();
-      modifica[lettera === 'z' && e.shiftKey ? 'ripeti' : storia[lettera]]();
+      modifica.annulla();
+    } else if (premuta(e, scorciatoie['edit-redo'])) {
+      e.preventDefault();
+      modifica.ripeti();
     }
   });
 
   // Characters from an input method or a dead key arrive as a composition.
   box.addEventListener('compositionend', (e) => {
-    for (const c of e.data || '') conta(c.codePointAt(0));
+    for (const c of e.data || '') conta(c);
     mostraAvvisoDovuto();
   });
   box.addEventListener('input', (e) => {
     if (daContare) {
       daContare = false;
-      if (e.inputType === 'insertLineBreak') conta(g.invio);
-      else if (e.inputType === 'deleteContentBackward') conta(g.cancellaIndietro);
-      else for (const c of e.data || '') conta(c.codePointAt(0));
+      if (e.inputType === 'insertLineBreak') conta('Enter');
+      else if (e.inputType === 'deleteContentBackward') conta('Backspace');
+      else for (const c of e.data || '') conta(c);
     }
     mostraAvvisoDovuto();
   });

@@ -2,6 +2,7 @@
 // into the buffer that zirbolese_spazio gives, calls one function, and reads the answer from
 // zirbolese_risultato: a text of 1 Mi characters crosses in one copy each way.
 
+#include <zirbolese/codicetasto.h>
 #include <zirbolese/decifratore.h>
 #include <zirbolese/decisioni.h>
 #include <zirbolese/guardia.h>
@@ -40,8 +41,8 @@ std::u16string risultato;
 std::int16_t caratteri = 0;
 std::int16_t righe = 0;
 
-// A text box of the page separates lines with LF alone; the engine reads every line break as
-// CR LF, as the window hands it its lines, so that both give the same text.
+// A text box of the page separates lines with LF alone, where the window's text has CR LF: each
+// line break is handed to the engine as CR LF, so that both give the same result text.
 template <typename Leggi> void perRighe(std::u16string_view testo, Leggi&& leggi) {
     std::size_t inizio = 0;
     for (std::size_t fine = testo.find(u'\n'); fine != std::u16string_view::npos;
@@ -89,9 +90,40 @@ EMSCRIPTEN_KEEPALIVE std::size_t zirbolese_decifra(std::size_t n) {
     return risultato.size();
 }
 
-// One key press in the input box, counted as the window counts it; true when the warning is due.
-EMSCRIPTEN_KEEPALIVE bool zirbolese_conta_tasto(bool invio) {
-    return zirbolese::guardia::contaTasto(caratteri, righe, invio);
+// The code that a key stroke yields in the input box, as the window's gives it, or -1 for
+// none: the browser's name for the key (KeyboardEvent.key, the first n units of the buffer)
+// and its modifiers.
+EMSCRIPTEN_KEEPALIVE std::int32_t zirbolese_codice_tasto(std::size_t n, bool ctrl, bool alt) {
+    using zirbolese::codicetasto::Tasto;
+    const std::u16string_view nome(ingresso.data(), n);
+    Tasto tasto = Tasto::altro;
+    char32_t carattere = 0;
+    if (nome == u"Enter") {
+        tasto = Tasto::invio;
+    } else if (nome == u"Backspace") {
+        tasto = Tasto::cancellaIndietro;
+    } else if (nome == u"Escape") {
+        tasto = Tasto::esc;
+    } else if (nome == u"Tab") {
+        tasto = Tasto::tab;
+    } else if (n == 1 && (nome[0] < 0xD800 || nome[0] > 0xDFFF)) {
+        // A name of one character is the character the key types; other names are keys.
+        tasto = Tasto::carattere;
+        carattere = nome[0];
+    } else if (n == 2 && nome[0] >= 0xD800 && nome[0] < 0xDC00 && nome[1] >= 0xDC00 &&
+               nome[1] <= 0xDFFF) {
+        tasto = Tasto::carattere;
+        carattere = 0x10000 + ((char32_t(nome[0]) - 0xD800) << 10) + (char32_t(nome[1]) - 0xDC00);
+    }
+    const auto codice = zirbolese::codicetasto::codiceTasto(tasto, carattere, ctrl, alt);
+    return codice ? static_cast<std::int32_t>(*codice) : -1;
+}
+
+// One key press in the input box, of that code, counted as the window counts it; true when
+// the warning is due.
+EMSCRIPTEN_KEEPALIVE bool zirbolese_conta_tasto(std::int32_t codice) {
+    return zirbolese::guardia::contaTasto(
+        caratteri, righe, codice == static_cast<std::int32_t>(zirbolese::codicetasto::invio));
 }
 
 // "AGGIORNA": the counters back to zero.
