@@ -5,12 +5,13 @@
 #   tr a-z b-za       a byte map, about as fast as a filter can be;
 #   pig (bsdgames)    the classic Pig Latin filter, which also moves letters within words.
 # and zirbolese-cli -d decoding 100 MB of Zirbolese (the text's translation, cut to the same
-# size) back to Italian, with the dictionary.
+# size) back to Italian, with the installed dictionary and with none.
 # Each figure is the median of paired runs (bench/coppie.bash), with their minimum. Figures:
-#   cli_vs_cat         our time / cat's time
-#   cli_vs_tr          our time / tr's time
-#   pig_vs_cli         pig's time / our time
-#   decode_vs_encode   decoding 100 MB / encoding 100 MB
+#   cli_vs_cat                our time, on the default threads / cat's time
+#   cli_vs_tr                 our time, on one thread / tr's time
+#   pig_vs_cli                pig's time / our time on one thread
+#   decode_vs_encode          decoding 100 MB / encoding 100 MB, each on one thread
+#   decode_nodict_vs_encode   the same, decoding with no dictionary found (an empty DICPATH)
 # Usage: bench/cli.sh BUILD_FOLDER   (a build with the zirbolese-cli target built)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -43,15 +44,16 @@ source "$root/bench/coppie.bash"
 
 # Each side of a figure: one run of one command, from a file to /dev/null.
 cli() { "$cli" < "$input" > /dev/null; }
+cli1() { "$cli" -j 1 < "$input" > /dev/null; }
 tr_() { tr a-z b-za < "$input" > /dev/null; }
 cat_() { cat < "$input" > /dev/null; }
 pig() { "$pig" < "$input" > /dev/null; }
 
 cat "$input" > /dev/null # into the page cache, for everyone alike
 coppia cli_vs_cat cli cat_
-coppia cli_vs_tr cli tr_
+coppia cli_vs_tr cli1 tr_
 # pig takes several seconds a run: the fewest pairs that a median is still taken over.
-coppia pig_vs_cli pig cli 9
+coppia pig_vs_cli pig cli1 9
 
 # Decoding reads the text's translation, as many bytes as encoding reads, made once per build
 # of the tool.
@@ -59,6 +61,10 @@ translation=$build/bench-data/zirbolese-100M.txt
 if [ ! -f "$translation" ] || [ "$input" -nt "$translation" ] || [ "$cli" -nt "$translation" ]; then
     "$cli" < "$input" | head -c "$size" > "$translation"
 fi
-decode() { "$cli" -d < "$translation" > /dev/null; }
+decode() { "$cli" -d -j 1 < "$translation" > /dev/null; }
+senza_dizionario=$build/bench-data/senza-dizionario
+mkdir -p "$senza_dizionario"
+decode_nodict() { DICPATH=$senza_dizionario "$cli" -d -j 1 < "$translation" > /dev/null 2>&1; }
 cat "$translation" > /dev/null
-coppia decode_vs_encode decode cli
+coppia decode_vs_encode decode cli1
+coppia decode_nodict_vs_encode decode_nodict cli1

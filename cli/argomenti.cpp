@@ -12,10 +12,13 @@ namespace {
 // every byte, so that it is never taken for a letter.
 constexpr int versione = 0x100;
 
-constexpr char corte[] = "-dh"; // '-': file names come back as option 1, in order
+// '-': file names come back as option 1, in order; ':' then: a missing argument comes back as
+// ':', not as an unknown option.
+constexpr char corte[] = "-:dhj:";
 constexpr option lunghe[] = {
     {"decode", no_argument, nullptr, 'd'},
     {"help", no_argument, nullptr, 'h'},
+    {"jobs", required_argument, nullptr, 'j'},
     {"version", no_argument, nullptr, versione},
     {nullptr, 0, nullptr, 0},
 };
@@ -26,6 +29,19 @@ const option* restituisce(int codice) {
         if (o.name != nullptr && o.val == codice)
             return &o;
     return nullptr;
+}
+
+// A whole number from 1 to lavoriMassimi, in decimal digits alone; 0 for anything else.
+unsigned numeroLavori(std::string_view testo) {
+    if (testo.empty() || testo.size() > 6)
+        return 0;
+    unsigned n = 0;
+    for (const char c : testo) {
+        if (c < '0' || c > '9')
+            return 0;
+        n = n * 10 + static_cast<unsigned>(c - '0');
+    }
+    return n <= lavoriMassimi ? n : 0;
 }
 
 } // namespace
@@ -62,6 +78,24 @@ Argomenti leggiArgomenti(std::span<const char* const> argomenti) {
         case versione:
             opzioni.versione = true;
             break;
+        case 'j':
+            opzioni.lavori = numeroLavori(optarg);
+            if (opzioni.lavori == 0) {
+                risultato.errore = ErroreUso::lavoriNonValidi;
+                risultato.colpevole = optarg;
+                return risultato;
+            }
+            break;
+        case ':': {
+            // Long or short, as the argument before optind says.
+            risultato.errore = ErroreUso::argomentoMancante;
+            const std::string_view ultimo = argv[static_cast<std::size_t>(optind - 1)];
+            const option* o = restituisce(optopt);
+            risultato.colpevole = ultimo.starts_with("--") && o != nullptr
+                                      ? std::string("--") + o->name
+                                      : std::string{'-', static_cast<char>(optopt)};
+            return risultato;
+        }
         default: {
             // optopt holds the short letter not known; or 0 for a long option not known (or
             // ambiguous); or, for a long option given an argument, what that option returns.

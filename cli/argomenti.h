@@ -11,6 +11,9 @@ struct Opzioni {
     bool decodifica = false;
     bool aiuto = false;
     bool versione = false;
+    // Threads for a large regular file: -j N, --jobs=N; 0 when not given, for as many as the
+    // program may run on, up to lavoriPredefinitiMassimi.
+    unsigned lavori = 0;
     // In the order given; "-" is standard input. Empty means standard input alone.
     std::vector<std::string> file;
 };
@@ -18,15 +21,23 @@ struct Opzioni {
 enum class ErroreUso {
     nessuno,
     opzioneSconosciuta, // an option that the program does not have
-    argomentoNonVoluto, // "--decode=x": none of the options takes an argument
+    argomentoNonVoluto, // "--decode=x": an option that takes no argument
+    argomentoMancante,  // "-j" last: an option that needs one
+    lavoriNonValidi,    // "-j x": not a whole number from 1 to lavoriMassimi
 };
+
+inline constexpr unsigned lavoriMassimi = 1024;
+// Beyond this many threads the file's reading and writing, which one thread does, leave the
+// others waiting.
+inline constexpr unsigned lavoriPredefinitiMassimi = 8;
 
 struct Argomenti {
     Opzioni opzioni;
     ErroreUso errore = ErroreUso::nessuno;
     // What the error is about: the short option ("-x"), the long option not known as written
-    // ("--decodifica=1"), or the full name of the long option given an argument ("--decode"
-    // for "--dec=1"); empty when there is no error.
+    // ("--decodifica=1"), the full name of the long option given an argument ("--decode" for
+    // "--dec=1") or not given one ("--jobs" for "--jo"), the short option not given one
+    // ("-j"), or the number of threads as written; empty when there is no error.
     std::string colpevole;
 };
 

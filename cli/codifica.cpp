@@ -12,4 +12,10 @@ void Codificatore::fine(Uscita& uscita) {
     scansione.chiudi(uscita);
 }
 
+void Codificatore::traduciIntero(std::string_view testo, std::string& uscita) {
+    zirbolese::Scansione<char> propria;
+    propria.scandisci(testo, uscita);
+    propria.chiudi(uscita);
+}
+
 } // namespace cli

@@ -4,8 +4,19 @@
 
 namespace cli {
 
+bool DizionarioCondiviso::conosce(std::string_view parola) {
+    const std::lock_guard<std::mutex> mio(turno);
+    return dizionario.conosce(parola);
+}
+
+const zirbolese::Decisioni* DizionarioCondiviso::decisioni() {
+    const std::lock_guard<std::mutex> mio(turno);
+    return dizionario.decisioni();
+}
+
 Decodificatore::Decodificatore(zirbolese::Dizionario& dizionario)
-    : decifratore(&dizionario) {}
+    : condiviso(dizionario)
+    , decifratore(&condiviso) {}
 
 void Decodificatore::pezzo(std::string_view testo, Uscita& uscita) {
     decifratore.decifra(testo, uscita);
@@ -13,6 +24,14 @@ void Decodificatore::pezzo(std::string_view testo, Uscita& uscita) {
 
 void Decodificatore::fine(Uscita& uscita) {
     decifratore.chiudi(uscita);
+}
+
+void Decodificatore::traduciIntero(std::string_view testo, std::string& uscita) {
+    // Words of a piece are held in memory: a piece is short, and the temporary file is the
+    // reading thread's.
+    zirbolese::Decifratore<char> proprio(&condiviso);
+    proprio.decifra(testo, uscita);
+    proprio.chiudi(uscita);
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 // What the program does to its input: encode or decode, one piece of a text at a time.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace cli {
@@ -14,6 +15,10 @@ public:
     virtual void pezzo(std::string_view testo, Uscita& uscita) = 0;
     // The current text has ended, and with it any word still open.
     virtual void fine(Uscita& uscita) = 0;
+    // Appends to `uscita` the translation of a text of its own, that begins and ends between
+    // words: what pezzo and fine would write for it, between two words of the current text.
+    // Safe to call from several threads at once.
+    virtual void traduciIntero(std::string_view testo, std::string& uscita) = 0;
 };
 
 } // namespace cli

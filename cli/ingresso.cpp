@@ -2,12 +2,15 @@
 
 #include "filtro.h"
 #include "messaggi.h"
+#include "parallelo.h"
 #include "uscita.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -24,7 +27,8 @@ struct Descrittore {
 };
 } // namespace
 
-bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Uscita& uscita) {
+bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Uscita& uscita,
+               unsigned lavori) {
     const bool standard = file == "-";
     const Descrittore ingresso{standard ? STDIN_FILENO
                                         : ::open(std::string(file).c_str(), O_RDONLY | O_CLOEXEC),
@@ -38,6 +42,13 @@ bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Us
         segnala(ingressoUscita(file));
         return false;
     }
+    // A pipe or a terminal streams, a piece as it comes; a regular file is all there already.
+    struct stat dati {};
+    if (lavori > 1 && ::fstat(ingresso.fd, &dati) == 0 && S_ISREG(dati.st_mode) &&
+        static_cast<std::uint64_t>(dati.st_size) >= sogliaParallelo)
+        if (const std::optional<bool> letto =
+                leggiInParallelo(ingresso.fd, file, lavori, filtro, uscita))
+            return *letto;
     bool riuscito = true;
     for (;;) {
         const ssize_t letti = ::read(ingresso.fd, buffer.data(), buffer.size());

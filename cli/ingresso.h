@@ -10,8 +10,10 @@ class Filtro;
 class Uscita;
 
 // Passes the file (standard input for "-") through `filtro` into `uscita`, reading it into
-// `buffer`, and ends its text at the end of the file. Reports a file that cannot be opened
-// or read on standard error and returns false; write errors are thrown, as by Uscita.
-bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Uscita& uscita);
+// `buffer`, and ends its text at the end of the file; a large regular file on `lavori`
+// threads. Reports a file that cannot be opened or read on standard error and returns false;
+// write errors are thrown, as by Uscita.
+bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Uscita& uscita,
+               unsigned lavori);
 
 } // namespace cli

@@ -78,6 +78,9 @@ byte nulli o non UTF-8) restano come sono, e non si aggiunge nessuno spazio.
 
 Opzioni:
   -d, --decode   decodifica: riporta in italiano un testo in Zirbolese
+  -j, --jobs=N   traduce un file regolare grande con N thread (-j 1: uno solo);
+                 senza, tanti quanti i processori disponibili, fino a )" +
+           std::to_string(lavoriPredefinitiMassimi) + R"(
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
       --         ciò che segue è un nome di file, anche se comincia per -
@@ -203,9 +206,17 @@ std::string nomeIngresso(std::string_view file) {
 }
 
 std::string erroreUso(ErroreUso errore, std::string_view colpevole) {
-    if (errore == ErroreUso::argomentoNonVoluto)
+    switch (errore) {
+    case ErroreUso::argomentoNonVoluto:
         return conAiuto("l'opzione " + citazione(colpevole) + " non vuole argomenti");
-    return conAiuto("opzione sconosciuta: " + citazione(colpevole));
+    case ErroreUso::argomentoMancante:
+        return conAiuto("l'opzione " + citazione(colpevole) + " vuole un argomento");
+    case ErroreUso::lavoriNonValidi:
+        return conAiuto("numero di thread non valido: " + citazione(colpevole) + " (da 1 a " +
+                        std::to_string(lavoriMassimi) + ")");
+    default:
+        return conAiuto("opzione sconosciuta: " + citazione(colpevole));
+    }
 }
 
 std::string erroreApertura(std::string_view file, int errore) {

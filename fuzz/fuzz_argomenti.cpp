@@ -17,15 +17,26 @@
 
 namespace {
 
-// The long options and what each sets; a name written in part stands for the one option it
-// begins, and for none when it begins several.
+// The long options and what each sets (none: --jobs, which takes the number of threads); a
+// name written in part stands for the one option it begins, and for none when it begins
+// several.
 struct Lunga {
     std::string_view nome;
     bool cli::Opzioni::*bandiera;
 };
-constexpr std::array<Lunga, 3> lunghe = {{{"decode", &cli::Opzioni::decodifica},
+constexpr std::array<Lunga, 4> lunghe = {{{"decode", &cli::Opzioni::decodifica},
                                           {"help", &cli::Opzioni::aiuto},
+                                          {"jobs", nullptr},
                                           {"version", &cli::Opzioni::versione}}};
+
+// The number of threads: one to six decimal digits, of value 1 to lavoriMassimi; else 0.
+unsigned lavori(std::string_view testo) {
+    if (testo.empty() || testo.size() > 6 ||
+        testo.find_first_not_of("0123456789") != std::string_view::npos)
+        return 0;
+    const unsigned n = static_cast<unsigned>(std::stoul(std::string(testo)));
+    return n <= cli::lavoriMassimi ? n : 0;
+}
 
 const Lunga* trovaLunga(std::string_view nome) {
     for (const Lunga& l : lunghe)
@@ -50,12 +61,33 @@ cli::Argomenti errore(cli::ErroreUso tipo, std::string colpevole) {
 }
 
 // The rules: in order; after "--" everything is a file; "-", "" and whatever does not begin with
-// "-" are files; "--name[=value]" is a long option, which takes no value; "-abc" is short options
-// d and h, grouped; the first mistake ends the reading.
+// "-" are files; "--name[=value]" is a long option, which takes no value but --jobs, which
+// needs one, after "=" or else the next argument whatever it is; "-abc" is short options d, h
+// and j, grouped, j taking the rest of its argument, or else the next; the first mistake ends
+// the reading.
 cli::Argomenti regole(const std::vector<std::string>& argomenti) {
     cli::Argomenti r;
     bool soloFile = false;
-    for (const std::string& a : argomenti) {
+    // The number of threads written, or the next argument when none is; false for a mistake.
+    std::size_t i = 0;
+    const auto numero = [&](std::string_view scritto, bool dato, const std::string& opzione) {
+        std::string testo(scritto);
+        if (!dato) {
+            if (i + 1 >= argomenti.size()) {
+                r = errore(cli::ErroreUso::argomentoMancante, opzione);
+                return false;
+            }
+            testo = argomenti[++i];
+        }
+        r.opzioni.lavori = lavori(testo);
+        if (r.opzioni.lavori == 0) {
+            r = errore(cli::ErroreUso::lavoriNonValidi, testo);
+            return false;
+        }
+        return true;
+    };
+    for (; i < argomenti.size(); ++i) {
+        const std::string& a = argomenti[i];
         if (soloFile || a == "-" || !a.starts_with('-')) {
             r.opzioni.file.push_back(a);
         } else if (a == "--") {
@@ -66,17 +98,31 @@ cli::Argomenti regole(const std::vector<std::string>& argomenti) {
             const Lunga* l = trovaLunga(testo.substr(0, uguale));
             if (l == nullptr)
                 return errore(cli::ErroreUso::opzioneSconosciuta, a);
-            if (uguale != std::string_view::npos)
+            const bool dato = uguale != std::string_view::npos;
+            if (l->bandiera == nullptr) {
+                if (!numero(dato ? testo.substr(uguale + 1) : "", dato,
+                            "--" + std::string(l->nome)))
+                    return r;
+            } else if (dato) {
                 return errore(cli::ErroreUso::argomentoNonVoluto, "--" + std::string(l->nome));
-            r.opzioni.*(l->bandiera) = true;
+            } else {
+                r.opzioni.*(l->bandiera) = true;
+            }
         } else {
-            for (const char c : std::string_view(a).substr(1)) {
-                if (c == 'd')
+            const std::string_view corte = std::string_view(a).substr(1);
+            for (std::size_t k = 0; k < corte.size(); ++k) {
+                const char c = corte[k];
+                if (c == 'd') {
                     r.opzioni.decodifica = true;
-                else if (c == 'h')
+                } else if (c == 'h') {
                     r.opzioni.aiuto = true;
-                else
+                } else if (c == 'j') {
+                    if (!numero(corte.substr(k + 1), k + 1 < corte.size(), "-j"))
+                        return r;
+                    break;
+                } else {
                     return errore(cli::ErroreUso::opzioneSconosciuta, {'-', c});
+                }
             }
         }
     }
@@ -84,9 +130,9 @@ cli::Argomenti regole(const std::vector<std::string>& argomenti) {
 }
 
 void stampa(const char* titolo, const cli::Argomenti& a) {
-    std::fprintf(stderr, "%s: errore %d colpevole [%s] d=%d h=%d v=%d file:", titolo,
+    std::fprintf(stderr, "%s: errore %d colpevole [%s] d=%d h=%d v=%d j=%u file:", titolo,
                  static_cast<int>(a.errore), a.colpevole.c_str(), a.opzioni.decodifica,
-                 a.opzioni.aiuto, a.opzioni.versione);
+                 a.opzioni.aiuto, a.opzioni.versione, a.opzioni.lavori);
     for (const std::string& f : a.opzioni.file)
         std::fprintf(stderr, " [%s]", f.c_str());
     std::fprintf(stderr, "\n");
@@ -99,7 +145,8 @@ bool uguali(const cli::Argomenti& x, const cli::Argomenti& y) {
     if (x.errore != cli::ErroreUso::nessuno)
         return true;
     return x.opzioni.decodifica == y.opzioni.decodifica && x.opzioni.aiuto == y.opzioni.aiuto &&
-           x.opzioni.versione == y.opzioni.versione && x.opzioni.file == y.opzioni.file;
+           x.opzioni.versione == y.opzioni.versione && x.opzioni.lavori == y.opzioni.lavori &&
+           x.opzioni.file == y.opzioni.file;
 }
 
 } // namespace

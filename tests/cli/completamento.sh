@@ -58,8 +58,10 @@ mkdir -p "$tmp/lavoro/lettere"
 cd "$tmp/lavoro" || exit 1
 touch lettera.txt lettera.zir altro.txt -- -strano.txt
 
-prova "every option on a lone dash" "$(attesi -- --decode --help --version)" -
-prova "long options on two dashes" "$(attesi -- --decode --help --version)" --
+prova "every option on a lone dash" "$(attesi -- --decode --help --jobs= --version)" -
+prova "long options on two dashes" "$(attesi -- --decode --help --jobs= --version)" --
+prova "the threads after -j" "$(attesi $(seq 1 "$(nproc)"))" -j ""
+prova "the threads after --jobs=, from a first digit" "$(seq 1 "$(nproc)" | grep '^1' | sort)" --jobs=1
 prova "one long option from its beginning" "$(attesi --decode)" --d
 prova "the option after a file" "$(attesi --version)" lettera.txt --v
 prova "nothing for an option that does not exist" "" --x

@@ -305,6 +305,15 @@ argomento non voluto da un'abbreviazione|--dec=|--decode
 opzione lunga sconosciuta con argomento|--decodifica=sì|--decodifica=sì
 solo un uguale|--=d|--=d
 opzione sconosciuta dopo un file|file -q|-q
+thread senza numero|-j|-j
+thread senza numero, in un gruppo|-dj|-j
+thread senza numero, lunga|--jobs|--jobs
+thread senza numero, abbreviata|--jo|--jobs
+thread zero|-j 0|0
+thread non numerici|-jx|x
+thread troppi|--jobs=1025|1025
+thread con segno|--jobs=+4|+4
+thread vuoti|--jobs=|
 EOF_
 
     # The version, the copyright and the licence, as GNU tools print them; abbreviated too.
@@ -457,6 +466,43 @@ if (risultato, programma.returncode) != ((b"tradasa\n", b""), 0):
 EOF_
 }
 
+parallelo() {
+    # A regular file of several MiB is translated on threads, cut between words; the output
+    # is byte for byte one thread's, and a pipe's, which streams. The text: prose over many
+    # rounds of pieces, a word longer than a thread's piece, one longer than a whole round,
+    # runs of blanks, and no line break at the end.
+    export TMPDIR=$tmp
+    cp "$qui/testo.txt" "$tmp/prosa"
+    for k in 1 2 3 4 5 6 7 8 9 10; do cat "$tmp/prosa" "$tmp/prosa" > "$tmp/doppia"; mv "$tmp/doppia" "$tmp/prosa"; done
+    { cat "$tmp/prosa"; lettere 700000 q; lettere 3000 ' '; cat "$tmp/prosa"; printf 'x'
+      lettere 9000000 e; printf '...\n\nomaRa '; cat "$tmp/prosa"; printf 'Fine'; } > "$tmp/grande"
+    "$cli" -j 1 "$tmp/grande" > "$tmp/uno"
+    cat "$tmp/grande" | "$cli" > "$tmp/flusso"
+    cmp -s "$tmp/uno" "$tmp/flusso" || fallito "-j 1 e una pipe danno uscite diverse"
+    "$cli" -d -j 1 "$tmp/uno" > "$tmp/uno.d"
+    "$cli" -d < "$tmp/uno" | cat > "$tmp/flusso.d"
+    cmp -s "$tmp/uno.d" "$tmp/flusso.d" || fallito "-d -j 1 e una pipe danno uscite diverse"
+    for lavori in "-j 2" "-j3" "--jobs=8" "--jobs 5" ""; do
+        # shellcheck disable=SC2086
+        "$cli" $lavori "$tmp/grande" | cmp -s - "$tmp/uno" || fallito "codifica con «$lavori»"
+        # shellcheck disable=SC2086
+        "$cli" $lavori < "$tmp/grande" | cmp -s - "$tmp/uno" ||
+            fallito "codifica dello standard input con «$lavori»"
+        # shellcheck disable=SC2086
+        "$cli" -d $lavori "$tmp/uno" | cmp -s - "$tmp/uno.d" || fallito "decodifica con «$lavori»"
+    done
+    # With a dictionary of hunspell's, which the threads ask in turn.
+    mkdir "$tmp/diz"
+    cp /usr/share/hunspell/it_IT.aff /usr/share/hunspell/it_IT.dic "$tmp/diz/"
+    DICPATH=$tmp/diz "$cli" -d -j 4 "$tmp/uno" | cmp -s - "$tmp/uno.d" ||
+        fallito "decodifica con -j 4 e hunspell"
+    # Each file is a text of its own, also beside a file read on threads.
+    printf 'ca' > "$tmp/poco"
+    "$cli" -j 4 "$tmp/poco" "$tmp/grande" "$tmp/poco" > "$tmp/out"
+    { printf 'aca'; cat "$tmp/uno"; printf 'aca'; } | cmp -s - "$tmp/out" ||
+        fallito "file piccoli e grandi insieme con -j 4"
+}
+
 andata_ritorno() {
     # decode(encode(text)) on an Italian text gives back every word, except the listed ones:
     # words with two possible origins where the fixed rule, not the dictionary, decides, and
@@ -483,7 +529,7 @@ $(cat "$tmp/differenze")"
 }
 
 case "$gruppo" in
-    traduzione | decodifica | flusso | andata_ritorno) "$gruppo" ;;
+    traduzione | decodifica | flusso | parallelo | andata_ritorno) "$gruppo" ;;
     errori) errori_ ;;
     *) echo "gruppo sconosciuto: $gruppo" >&2; exit 2 ;;
 esac

@@ -17,8 +17,8 @@ fallito() {
 }
 
 # The options that lines name before their explanation, in --help's way ("  -d, --decode   ...")
-# or as scdoc items ("*-d*, *--decode*"), one a line, sorted.
-opzioni() { sed -E 's/^ +//; s/  .*//; s/\*//g; s/, /\n/g' | sort -u; }
+# or as scdoc items ("*-d*, *--decode*", "*--jobs*=_N_"), one a line, sorted.
+opzioni() { sed -E 's/^ +//; s/  .*//; s/[*_]//g; s/, /\n/g' | sort -u; }
 
 opzioni_aiuto=$("$cli" --help | grep -E '^ +-' | opzioni)
 [ -n "$opzioni_aiuto" ] || fallito "zirbolese-cli --help lists no options"

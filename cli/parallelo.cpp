@@ -1,0 +1,193 @@
+#include "parallelo.h"
+
+#include "filtro.h"
+#include "messaggi.h"
+#include "uscita.h"
+
+#include <zirbolese/regole.h>
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+// Each thread's share of a round. Large enough that starting threads costs nothing beside it,
+// small enough that the round (its input and output) stays a few MiB per thread.
+constexpr std::size_t dimensionePezzo = 512 * 1024;
+
+bool lettera(char c) {
+    return zirbolese::isLettera(c);
+}
+
+// The position just past the first non-letter at or after `da`, or npos.
+std::size_t dopoFineParola(std::string_view testo, std::size_t da) {
+    const auto p =
+        std::find_if_not(testo.begin() + static_cast<std::ptrdiff_t>(da), testo.end(), lettera);
+    return p == testo.end() ? std::string_view::npos
+                            : static_cast<std::size_t>(p - testo.begin()) + 1;
+}
+
+// Where `testo`, which begins and ends between words, is cut into up to `lavori` pieces of
+// about the same size: each piece begins and ends between words too.
+std::vector<std::size_t> confini(std::string_view testo, unsigned lavori) {
+    std::vector<std::size_t> c{0};
+    for (unsigned k = 1; k < lavori; ++k) {
+        const std::size_t mira = std::max(c.back(), testo.size() / lavori * k);
+        const std::size_t dopo =
+            mira >= testo.size() ? std::string_view::npos : dopoFineParola(testo, mira);
+        if (dopo == std::string_view::npos || dopo >= testo.size())
+            break;
+        c.push_back(dopo);
+    }
+    c.push_back(testo.size());
+    return c;
+}
+
+// The pieces of one round on their threads, and then their translations, in order.
+class Giro {
+public:
+    Giro(std::string_view da, unsigned lavori, Filtro& filtro, std::vector<std::string>& tradotti)
+        : testo(da)
+        , bordi(confini(da, lavori))
+        , errori(bordi.size() - 1)
+        , tradotti(tradotti) {
+        for (std::size_t k = 0; k + 1 < bordi.size(); ++k) {
+            const auto traduci = [this, &filtro, k] {
+                try {
+                    this->tradotti[k].clear();
+                    filtro.traduciIntero(this->testo.substr(bordi[k], bordi[k + 1] - bordi[k]),
+                                         this->tradotti[k]);
+                } catch (...) {
+                    errori[k] = std::current_exception();
+                }
+            };
+            // A thread that cannot be had (under a tight limit on threads or address space)
+            // leaves its piece to this one.
+            try {
+                fili.emplace_back(traduci);
+            } catch (const std::system_error&) {
+                traduci();
+            }
+        }
+    }
+
+    // Waits for every piece, then writes them; a piece's failure is thrown here.
+    void scrivi(Uscita& uscita) {
+        fili.clear();
+        for (std::size_t k = 0; k < errori.size(); ++k) {
+            if (errori[k])
+                std::rethrow_exception(errori[k]);
+            uscita.append(tradotti[k]);
+        }
+    }
+
+private:
+    std::string_view testo;
+    std::vector<std::size_t> bordi;
+    std::vector<std::exception_ptr> errori;
+    std::vector<std::string>& tradotti;
+    std::vector<std::jthread> fili; // last: joined first, however the round ends
+};
+
+} // namespace
+
+unsigned processoriDisponibili(unsigned massimo) {
+    cpu_set_t insieme;
+    CPU_ZERO(&insieme);
+    if (::sched_getaffinity(0, sizeof insieme, &insieme) != 0)
+        return 1;
+    return static_cast<unsigned>(std::clamp(CPU_COUNT(&insieme), 1, static_cast<int>(massimo)));
+}
+
+std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lavori, Filtro& filtro,
+                                     Uscita& uscita) {
+    // Two rounds' room: the next round is read while the threads translate this one.
+    const std::size_t giro = lavori * dimensionePezzo;
+    std::array<std::unique_ptr<char[]>, 2> dati;
+    std::vector<std::string> tradotti;
+    try {
+        for (auto& d : dati)
+            d = std::make_unique_for_overwrite<char[]>(giro);
+        tradotti.resize(lavori);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    bool riuscito = true;
+    bool finito = false;
+    // Fills buffer b after its first `riportati` bytes, to the round's size or the file's end.
+    const auto riempi = [&](char* b, std::size_t riportati) {
+        std::size_t pieni = riportati;
+        while (pieni < giro && !finito) {
+            const ssize_t letti = ::read(fd, b + pieni, giro - pieni);
+            if (letti < 0 && errno == EINTR)
+                continue;
+            if (letti < 0) {
+                // What was read is still translated, as when the text ends there.
+                segnala(erroreLettura(file, errno));
+                riuscito = false;
+            }
+            if (letti <= 0)
+                finito = true;
+            else
+                pieni += static_cast<std::size_t>(letti);
+        }
+        return pieni;
+    };
+    std::size_t pieni = riempi(dati[0].get(), 0);
+    bool aperta = false; // a word longer than a round, that the filter holds open
+    for (std::size_t attuale = 0;; attuale ^= 1) {
+        const bool ultimo = finito;
+        std::string_view testo(dati[attuale].get(), pieni);
+        if (aperta) {
+            // The open word goes on to its end, and the non-letter after it, in the filter.
+            const std::size_t dopo = dopoFineParola(testo, 0);
+            filtro.pezzo(testo.substr(0, std::min(dopo, testo.size())), uscita);
+            testo.remove_prefix(std::min(dopo, testo.size()));
+            aperta = dopo == std::string_view::npos;
+        }
+        // Up to the last non-letter: the rest may be the start of a word that goes on.
+        std::size_t taglio = testo.size();
+        if (!ultimo) {
+            const auto ultima = std::find_if_not(testo.rbegin(), testo.rend(), lettera);
+            taglio = static_cast<std::size_t>(testo.rend() - ultima);
+        }
+        if (taglio == 0 && !aperta && !testo.empty() && !ultimo) {
+            // One word fills the round: the filter holds it, as when reading a piece at a time.
+            filtro.pezzo(testo, uscita);
+            aperta = true;
+            testo = {};
+        }
+        std::optional<Giro> tradotto;
+        if (taglio > 0 && !aperta)
+            tradotto.emplace(testo.substr(0, taglio), lavori, filtro, tradotti);
+        if (ultimo) {
+            if (tradotto)
+                tradotto->scrivi(uscita);
+            break;
+        }
+        const std::string_view resto = aperta ? std::string_view() : testo.substr(taglio);
+        char* const prossimo = dati[attuale ^ 1].get();
+        std::memcpy(prossimo, resto.data(), resto.size());
+        pieni = riempi(prossimo, resto.size());
+        if (tradotto)
+            tradotto->scrivi(uscita);
+    }
+    filtro.fine(uscita);
+    return riuscito;
+}
+
+} // namespace cli

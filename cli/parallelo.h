@@ -1,0 +1,27 @@
+// A large regular file translated on several threads: cut into pieces between words, each
+// translated on its own, written in order.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace cli {
+
+class Filtro;
+class Uscita;
+
+// Files from this size up are worth the threads.
+inline constexpr std::size_t sogliaParallelo = 4 * 1024 * 1024;
+
+// The threads that the program may run on (sched_getaffinity), up to `massimo`; at least 1.
+unsigned processoriDisponibili(unsigned massimo);
+
+// Passes what is left of fd, a regular file, through `filtro` into `uscita` as leggiFile
+// does, on `lavori` threads: the output is byte for byte the same. `file` names it in
+// messages. Returns false after reporting a read error; nothing, having read nothing, when
+// there is no memory for its rounds, which leaves the file to be read a piece at a time.
+std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lavori, Filtro& filtro,
+                                     Uscita& uscita);
+
+} // namespace cli
