@@ -116,6 +116,8 @@ def fonts(finestra, facce, uscita):
         usa(c["font"], caratteri)
         if c["nome"] == "Lblsito":  # bold under the pointer
             usa(finestra["fontSitoSotto"], caratteri)
+    # The message boxes, with the page's own texts in them too.
+    usa(finestra["avviso"]["font"], TESTO_LIBERO)
     # The boxes' context menus, in the face the window's menus have.
     menu = finestra["menu"]
     usa(menu["font"], {ord(x) for v in menu["voci"] for x in v.get("testo", "") + v.get("tasti", "") + " "})
@@ -179,6 +181,17 @@ def css(finestra, regole_font):
         (",".join([json.dumps(m["font"]["famiglia"]), "sans-serif"]), m["font"]["punti"],
          700 if m["font"]["grassetto"] else 400, m["sfondo"], m["colore"], m["bordo"],
          m["spento"], m["selezione"], m["coloreSelezione"]))
+    # The message boxes, and the line that FINE leaves, as the window's warning.
+    a = finestra["avviso"]
+    p = a["pulsante"]
+    righe.append(".messaggio,body.finito p{font-family:%s;font-size:%spt;font-weight:%d}" % (
+        ",".join([json.dumps(a["font"]["famiglia"]), "sans-serif"]), a["font"]["punti"],
+        700 if a["font"]["grassetto"] else 400))
+    righe.append(f".messaggio{{background:{a['sfondo']};color:{a['colore']}}}")
+    righe.append(
+        f".messaggio .pulsante{{background:{p['faccia']};color:{p['colore']};"
+        f"--luce:{p['bordo']['luce']};--mezza-luce:{p['bordo']['mezzaLuce']};"
+        f"--scuro:{p['bordo']['scuro']};--ombra:{p['bordo']['ombra']}}}")
     return "\n".join(righe) + "\n"
 
 
@@ -250,6 +263,7 @@ def pagina(finestra, modello, integrita):
             .replace("{{controlli}}", controlli)
             .replace("{{avviso.titolo}}", html.escape(finestra["avviso"]["titolo"]))
             .replace("{{avviso.testo}}", html.escape(finestra["avviso"]["testo"]))
+            .replace("{{avviso.ok}}", html.escape(finestra["avviso"]["pulsante"]["testo"]))
             .replace("{{sfondo}}", finestra["sfondo"])
             .replace("{{dati}}", dati_json))
 

@@ -319,6 +319,21 @@ class Guardia(Pagina):
         self.tasti("a")
         self.assertFalse(self.avviso_aperto())
 
+    def test_the_warning_looks_as_the_window_s(self):
+        self.tasti(Keys.ENTER * 7)
+        self.assertTrue(self.avviso_aperto())
+        a = FINESTRA["avviso"]
+        self.assertEqual(self.stile("avviso", "backgroundColor"), rgb(a["sfondo"]))
+        self.assertEqual(self.stile("avviso", "color"), rgb(a["colore"]))
+        self.assertTrue(self.stile("avviso", "fontFamily").startswith(
+            json.dumps(a["font"]["famiglia"])))
+        self.assertEqual(self.el("avviso-ok").text, a["pulsante"]["testo"])
+        self.assertEqual(self.stile("avviso-ok", "backgroundColor"), rgb(a["pulsante"]["faccia"]))
+        b = a["pulsante"]["bordo"]
+        self.assertEqual([self.stile("avviso-ok", f"border{lato}Color") for lato in
+                          ("Top", "Left", "Bottom", "Right")],
+                         [rgb(b["luce"])] * 2 + [rgb(b["ombra"])] * 2)
+
     def test_seventh_line_by_key_presses(self):
         self.tasti("a" * 321)
         self.assertFalse(self.avviso_aperto())
@@ -714,6 +729,15 @@ class Telefono(Pagina):
                        ".map(v => v.firstChild.textContent)")
         condividi = self.js("return 'share' in navigator")
         self.assertEqual(voci, ["Copia"] + (["Condividi"] if condividi else []))
+        # Copia, tapped, takes the whole balloon, as nothing of it is selected.
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.indirizzo.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.tocca("menuTxtRis-edit-copy", 0.05)
+        self.attendi(lambda: not self.visibile("menuTxtRis"))
+        self.assertEqual(self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null))"),
+            self.valore("txtRis"))
 
 
 class Scorrimento(Pagina):

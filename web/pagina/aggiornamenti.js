@@ -31,7 +31,8 @@ export function avviaAggiornamenti(riquadro) {
     if (precedente) mostraNovita(riquadro);
     precedente = lavoratori.controller;
   });
-  lavoratori.register('sw.js').then((registrazione) => {
+  // The worker's own script is always asked of the server, whatever the host's cache headers.
+  lavoratori.register('sw.js', {updateViaCache: 'none'}).then((registrazione) => {
     // A phone keeps a page open for days: it looks for a new version when it comes back.
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'visible') registrazione.update().catch(() => {});

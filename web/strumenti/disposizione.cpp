@@ -10,6 +10,7 @@
 #include "applicazione.h"
 #include "areatesto.h"
 #include "descrizione.h"
+#include "dialoghi.h"
 #include "facce.h"
 #include "form1.h"
 
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -65,6 +67,14 @@ QString allineamento(Qt::Alignment a) {
     return QStringLiteral("left");
 }
 
+// A raised button's edge, from its outside in: light top left, shadow and dark bottom right.
+QJsonObject bordo(const QPalette& p) {
+    return {{QStringLiteral("luce"), colore(p.color(QPalette::Light))},
+            {QStringLiteral("mezzaLuce"), colore(p.color(QPalette::Midlight))},
+            {QStringLiteral("scuro"), colore(p.color(QPalette::Dark))},
+            {QStringLiteral("ombra"), colore(p.color(QPalette::Shadow))}};
+}
+
 QJsonObject descrivi(const QWidget* w) {
     const QRect r = w->geometry();
     const QPalette p = w->palette();
@@ -90,12 +100,7 @@ QJsonObject descrivi(const QWidget* w) {
         c.insert(QStringLiteral("testo"), pulsante->text());
         c.insert(QStringLiteral("colore"), colore(p.color(QPalette::ButtonText)));
         c.insert(QStringLiteral("faccia"), colore(p.color(QPalette::Button)));
-        // The raised edge, from its outside in: light top left, shadow and dark bottom right.
-        c.insert(QStringLiteral("bordo"),
-                 QJsonObject{{QStringLiteral("luce"), colore(p.color(QPalette::Light))},
-                             {QStringLiteral("mezzaLuce"), colore(p.color(QPalette::Midlight))},
-                             {QStringLiteral("scuro"), colore(p.color(QPalette::Dark))},
-                             {QStringLiteral("ombra"), colore(p.color(QPalette::Shadow))}});
+        c.insert(QStringLiteral("bordo"), bordo(p));
     } else if (const auto* lista = qobject_cast<const QListWidget*>(w)) {
         c.insert(QStringLiteral("tipo"), QStringLiteral("lista"));
         QJsonArray righe;
@@ -120,6 +125,30 @@ QJsonObject descrivi(const QWidget* w) {
         c.insert(QStringLiteral("colore"), colore(p.color(QPalette::WindowText)));
     }
     return c;
+}
+
+// The length guard's warning as the window shows it: its texts, colours and face, and its OK
+// button's.
+QJsonObject avviso(Form1& form) {
+    QJsonObject descritto;
+    dialoghi::impostaRisposta([&descritto](QMessageBox& box) {
+        const QPalette p = box.palette();
+        const QAbstractButton* const ok = box.button(QMessageBox::Ok);
+        const QPalette q = ok->palette();
+        descritto = {{QStringLiteral("testo"), box.text()},
+                     {QStringLiteral("titolo"), box.windowTitle()},
+                     {QStringLiteral("sfondo"), colore(p.color(QPalette::Window))},
+                     {QStringLiteral("colore"), colore(p.color(QPalette::WindowText))},
+                     {QStringLiteral("font"), font(box.font())},
+                     {QStringLiteral("pulsante"),
+                      QJsonObject{{QStringLiteral("testo"), ok->text()},
+                                  {QStringLiteral("colore"), colore(q.color(QPalette::ButtonText))},
+                                  {QStringLiteral("faccia"), colore(q.color(QPalette::Button))},
+                                  {QStringLiteral("bordo"), bordo(q)}}}};
+    });
+    dialoghi::avvisa(&form, descrizione::avvisoTroppoLunga, descrizione::titoloAvviso);
+    dialoghi::impostaRisposta({});
+    return descritto;
 }
 
 // A menu text without its marks: "&x" makes x the item's letter, "&&" is an ampersand. The
@@ -222,9 +251,7 @@ QJsonObject descriviFinestra() {
              {QStringLiteral("cancellaIndietro"), int(zirbolese::codicetasto::cancellaIndietro)},
              {QStringLiteral("esc"), int(zirbolese::codicetasto::esc)}}},
         {QStringLiteral("menu"), menu(form.findChild<AreaTesto*>(QStringLiteral("txtArea")))},
-        {QStringLiteral("avviso"),
-         QJsonObject{{QStringLiteral("testo"), descrizione::avvisoTroppoLunga},
-                     {QStringLiteral("titolo"), descrizione::titoloAvviso}}},
+        {QStringLiteral("avviso"), avviso(form)},
     };
 
     return finestra;
