@@ -5,6 +5,10 @@
 # sets <var> to its path, or to "" where Qt's core library is not at hand.
 # zirbolese_verifica_indirizzo(<value> <var> [<checker>]) sets <var> to "" for an address that
 # the link opens as it is written, and otherwise to why it cannot be used.
+# zirbolese_larghezza_indirizzo(<value> <var>) sets <var> to "" for such an address whose
+# caption fits the link under the pointer, in bold, and otherwise to why it does not.
+
+include(${CMAKE_CURRENT_LIST_DIR}/LarghezzeSito.cmake)
 
 # Addresses longer than this are refused: a home page's address is far shorter, and a web
 # browser or a desktop's opener may cut or reject longer ones.
@@ -75,4 +79,30 @@ function(zirbolese_verifica_indirizzo valore out)
         endif()
     endif()
     set(${out} "${perche}" PARENT_SCOPE)
+endfunction()
+
+function(zirbolese_larghezza_indirizzo valore out)
+    set(${out} "" PARENT_SCOPE)
+    string(LENGTH "${valore}" lunghezza)
+    if(lunghezza EQUAL 0)
+        return()
+    endif()
+    math(EXPR massimo "${ZIRBOLESE_LARGHEZZA_LBLSITO} * 64")
+    math(EXPR ultimo "${lunghezza} - 1")
+    set(somma 0)
+    foreach(i RANGE ${ultimo})
+        string(SUBSTRING "${valore}" ${i} 1 carattere)
+        string(HEX "${carattere}" esadecimale)
+        math(EXPR posto "0x${esadecimale} - 32")
+        list(GET ZIRBOLESE_AVANZAMENTI_SITO ${posto} avanzamento)
+        math(EXPR somma "${somma} + ${avanzamento}")
+    endforeach()
+    if(somma GREATER massimo)
+        math(EXPR pixel "${somma} / 64")
+        math(EXPR decimi "${somma} % 64 * 10 / 64")
+        string(CONCAT perche "in bold, as the link shows it under the pointer, it is "
+               "${pixel}.${decimi} pixels wide, and the link ${ZIRBOLESE_LARGHEZZA_LBLSITO}: the "
+               "window would cut it")
+        set(${out} "${perche}" PARENT_SCOPE)
+    endif()
 endfunction()

@@ -35,6 +35,13 @@ function(zirbolese_verifica_indirizzo_sito)
     # The tests check more addresses with the same checker.
     set(ZIRBOLESE_VERIFICATORE_INDIRIZZO "${verificatore}" CACHE INTERNAL "")
     zirbolese_verifica_indirizzo("${indirizzoSito}" perche "${verificatore}")
+    if(perche STREQUAL "")
+        zirbolese_larghezza_indirizzo("${indirizzoSito}" troppoLargo)
+        if(NOT troppoLargo STREQUAL "")
+            message(FATAL_ERROR "indirizzoSito does not fit the site link: ${troppoLargo}.\n"
+                                "Choose a shorter address; it is \"${indirizzoSito}\".")
+        endif()
+    endif()
     if(NOT perche STREQUAL "")
         # The value is shown with its control characters made visible, and cut if long.
         string(REGEX REPLACE "[^ -~]" "?" mostrato "${indirizzoSito}")

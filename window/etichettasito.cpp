@@ -9,6 +9,12 @@ EtichettaSito::EtichettaSito(const QString& indirizzo, QWidget* parent)
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
+    // The characters side by side, without kerning or ligatures: the caption's width is then
+    // the sum of theirs, which configure checks against this label's (cmake/LarghezzeSito.cmake).
+    QFont f = font();
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(f);
 }
 
 void EtichettaSito::mouseMoveEvent(QMouseEvent* event) {

@@ -51,6 +51,24 @@ caso() {
         fallito "$nome: desktop entry: $(cat "$cartella/desktop.txt")"
 }
 
+# The caption in bold against the site link's width, by configure's table: $1 "entra" (fits)
+# or "esce", $2 a name, $3 the address.
+larghezza() {
+    local atteso=$1 nome=$2 valore=$3
+    local cartella=$lavoro/larghezza-$nome
+    mkdir -p "$cartella"
+    printf '%s' "$valore" > "$cartella/valore"
+    cmake -DVALORE="$cartella/valore" -DVERIFICATORE="$verificatore" -DUSCITA="$cartella/file" \
+        -DPROJECT_VERSION="$versione" -P "$sorgenti/tests/desktop/indirizzo.cmake"
+    if [ -f "$cartella/file/rifiutato" ]; then
+        fallito "$nome: refused: $(cat "$cartella/file/rifiutato")"
+    elif [ -f "$cartella/file/troppo-largo" ]; then
+        [ "$atteso" = esce ] || fallito "$nome: too wide: $(cat "$cartella/file/troppo-largo")"
+    else
+        [ "$atteso" = entra ] || fallito "$nome: fits the link"
+    fi
+}
+
 lungo() { # an address of exactly $1 bytes
     local base=https://a.example/
     printf '%s%s' "$base" "$(head -c $(($1 - ${#base})) /dev/zero | tr '\0' a)"
@@ -100,6 +118,21 @@ caso accetta http 'http://a.example:8080/x/y.html?z=1#w'
 caso accetta percento 'https://a.example/a%20b%C3%A8'
 caso accetta ipv6 'https://[::1]:8443/'
 caso accetta utente 'https://u:p@a.example/'
+
+# 153 pixels are 9792 64ths; the default address is 9553, a quote 235 and an "i" 263.
+larghezza entra predefinito 'https://zirbo.example/'
+larghezza entra al-limite "https://zirbo.example/'"
+larghezza esce oltre-il-limite "https://zirbo.example/''"
+larghezza esce una-i-di-troppo 'https://zirbo.example/i'
+larghezza esce lungo 'https://www.orvandi-sarpolenti.example/zirbolese/'
+# Configure itself refuses a caption that does not fit, and says so.
+if cmake -S "$sorgenti" -B "$lavoro/largo" -G Ninja \
+    "-DindirizzoSito=https://www.orvandi-sarpolenti.example/zirbolese/" \
+    > "$lavoro/largo.txt" 2>&1; then
+    fallito "configure accepted an address wider than the site link"
+elif ! grep -q "indirizzoSito does not fit the site link" "$lavoro/largo.txt"; then
+    fallito "configure failed otherwise: $(cat "$lavoro/largo.txt")"
+fi
 
 # The repro itself, through a real configure of the project: refused, and nothing is run.
 if cmake -S "$sorgenti" -B "$lavoro/configura" -G Ninja "-DindirizzoSito=$iniezione" \

@@ -6,12 +6,14 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -105,6 +107,7 @@ private slots:
     void drawnFromTheCarriedFiles_data();
     void drawnFromTheCarriedFiles();
     void helpRowsFitTheList();
+    void siteAddressWidthsAreConfiguresTable();
     void sameUnderAHostileFontconfig();
 
 private:
@@ -169,6 +172,66 @@ void TestFacce::helpRowsFitTheList() {
         QVERIFY2(list->fontMetrics().horizontalAdvance(list->item(i)->text()) <= dentro.width(),
                  qPrintable(list->item(i)->text()));
     }
+}
+
+namespace {
+
+// configure's table of the bold link's advances, and the width that it checks them against.
+struct Larghezze {
+    int lblsito = 0;
+    QList<int> avanzamenti;
+};
+
+Larghezze tabellaDiConfigure() {
+    QFile file(QStringLiteral(ZIRBOLESE_LARGHEZZE_SITO));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString testo = QString::fromUtf8(file.readAll());
+    Larghezze l;
+    l.lblsito = QRegularExpression(u"set\\(ZIRBOLESE_LARGHEZZA_LBLSITO (\\d+)\\)"_s)
+                    .match(testo)
+                    .captured(1)
+                    .toInt();
+    const QString lista = QRegularExpression(u"set\\(ZIRBOLESE_AVANZAMENTI_SITO([\\d\\s]+)\\)"_s)
+                              .match(testo)
+                              .captured(1);
+    for (const QString& n : lista.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts))
+        l.avanzamenti << n.toInt();
+    return l;
+}
+
+} // namespace
+
+void TestFacce::siteAddressWidthsAreConfiguresTable() {
+    const Larghezze tabella = tabellaDiConfigure();
+    QCOMPARE(tabella.avanzamenti.size(), 0x7f - 0x20);
+    auto* const sito = controllo<QLabel>(*form, "Lblsito");
+    QCOMPARE(tabella.lblsito, sito->width());
+
+    QFont grassetto = sito->font();
+    grassetto.setBold(true);
+    const QFontMetricsF metriche(grassetto);
+    const auto in64esimi = [&metriche](const QString& testo) {
+        return qRound(metriche.horizontalAdvance(testo) * 64);
+    };
+    QString tutti;
+    for (char16_t c = 0x20; c < 0x7f; ++c) {
+        QCOMPARE(in64esimi(QString(QChar(c))), tabella.avanzamenti[c - 0x20]);
+        tutti += QChar(c);
+    }
+    // Side by side, the characters are as wide as their sum: no kerning, no ligatures ("fi").
+    const auto somma = [&tabella](const QString& testo) {
+        int s = 0;
+        for (const QChar c : testo)
+            s += tabella.avanzamenti[c.unicode() - 0x20];
+        return s;
+    };
+    for (const QString& testo :
+         {sito->text(), tutti, u"https://www.orvandi-sarpolenti.example/zirbolese/"_s,
+          u"ffi fl AVA To Wa LT y. r, ''"_s})
+        QCOMPARE(in64esimi(testo), somma(testo));
+    // The address that configure let through fits, in bold.
+    QVERIFY(somma(sito->text()) <= 64 * sito->width());
 }
 
 void TestFacce::sameUnderAHostileFontconfig() {

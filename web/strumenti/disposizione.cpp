@@ -47,12 +47,15 @@ QString colore(QRgb c) {
 const QString segnaposto = QStringLiteral("@indirizzoSito@");
 
 QJsonObject font(const QFont& f) {
-    return {{QStringLiteral("famiglia"), QFontInfo(f).family()},
-            {QStringLiteral("richiesta"), f.family()},
-            {QStringLiteral("punti"), f.pointSizeF()},
-            {QStringLiteral("grassetto"), f.bold()},
-            // The face's file under resources/fonts, which the page ships a subset of.
-            {QStringLiteral("file"), facce::file(f)}};
+    return {
+        {QStringLiteral("famiglia"), QFontInfo(f).family()},
+        {QStringLiteral("richiesta"), f.family()},
+        {QStringLiteral("punti"), f.pointSizeF()},
+        {QStringLiteral("grassetto"), f.bold()},
+        // Kerning and ligatures: the site link has neither.
+        {QStringLiteral("crenatura"), f.kerning() && !(f.styleStrategy() & QFont::PreferNoShaping)},
+        // The face's file under resources/fonts, which the page ships a subset of.
+        {QStringLiteral("file"), facce::file(f)}};
 }
 
 QJsonObject font(const QWidget* w) {
