@@ -81,17 +81,9 @@ template <CodeUnit C> struct Chiusura {
 };
 
 template <CodeUnit C> constexpr Chiusura<C> chiusura(C iniziale) noexcept {
-    // On prose whether a word begins with a vowel is a coin toss, which a branch mispredicts
-    // half the time: the closing is chosen by masks instead.
-    const std::size_t v = vocaleDellaLettera(iniziale);
-    const auto tutti = static_cast<std::make_unsigned_t<C>>(0u - v); // all ones after a vowel
-    const auto scegli = [tutti](char seVocale, C altrimenti) {
-        return static_cast<C>((codice(static_cast<C>(seVocale)) & tutti) |
-                              (codice(altrimenti) & static_cast<decltype(tutti)>(~tutti)));
-    };
-    return {{scegli(suffissoVocale[0], iniziale), scegli(suffissoVocale[1], C(suffissoConsonante)),
-             C(suffissoVocale[2])},
-            2 + v};
+    if (vocaleDellaLettera(iniziale))
+        return {{C(suffissoVocale[0]), C(suffissoVocale[1]), C(suffissoVocale[2])}, 3};
+    return {{iniziale, C(suffissoConsonante), C{}}, 2};
 }
 
 static_assert(suffissoVocale.size() == 3, "a closing holds at most three units");
