@@ -1,6 +1,6 @@
 #include "zirbolese/decifratore.h"
 
-#include "lettere.h"
+#include "percorsi.h"
 
 #include <bit>
 #include <cstring>
@@ -105,12 +105,16 @@ NucleoDecifrazione<C>::decodificaBlocco(const C* p, std::size_t n, const C* limi
     // As in the scanner, the runs of letters and of other units are found through a bit map of
     // each 64 units, one step per run: bit k of `cambi` is set where unit k is not of the
     // kind of unit k - 1.
+    // The maps of the whole block first, in one call to the vector path that percorso.h chose.
+    std::array<std::uint64_t, blocco / 64> mappe;
+    mappeAttive<C>()(p, n, mappe.data());
     const C* altri = p;  // start of the run of non-letters being copied
     const C* parola = p; // start of the open word
     bool inParola = false;
+    const std::uint64_t* mappa = mappe.data();
     for (const C* base = p; base != p + n;) {
         const std::size_t m = std::min<std::size_t>(64, static_cast<std::size_t>(p + n - base));
-        const std::uint64_t lettere = mappaLettere(base, m);
+        const std::uint64_t lettere = *mappa++;
         const std::uint64_t finestra = m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1;
         std::uint64_t cambi = (lettere ^ ((lettere << 1) | std::uint64_t{inParola})) & finestra;
         while (cambi != 0) {

@@ -66,7 +66,8 @@ struct Avx2 {
 
 } // namespace
 
-const Funzioni funzioniAvx2{&scandisciBlocco<Avx2, char>, &scandisciBlocco<Avx2, char16_t>};
+const Funzioni funzioniAvx2{&scandisciBlocco<Avx2, char>, &scandisciBlocco<Avx2, char16_t>,
+                            &mappeBlocco<Avx2, char>, &mappeBlocco<Avx2, char16_t>};
 
 } // namespace zirbolese::detail
 
@@ -75,7 +76,7 @@ ZIRBOLESE_REGIONE_FINE
 #else
 
 namespace zirbolese::detail {
-const Funzioni funzioniAvx2{nullptr, nullptr};
+const Funzioni funzioniAvx2{nullptr, nullptr, nullptr, nullptr};
 } // namespace zirbolese::detail
 
 #endif

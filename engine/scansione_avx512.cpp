@@ -18,6 +18,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 ZIRBOLESE_REGIONE_INIZIO("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")
 
@@ -151,7 +152,11 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
     constexpr M tutte = static_cast<M>(~M{0});
     constexpr M unPasso = static_cast<M>((M{1} << passo) - 1);
 
-    C* w = uscita;
+    // Written first into a buffer that stays in the first-level cache, then copied out in
+    // one go: the vector stores, each of 64 bytes, overlapping and mostly across two cache
+    // lines, cost twice as much again where they went straight to memory not yet in cache.
+    alignas(64) std::array<C, Scansione<C>::spazioBlocco> vicino;
+    C* w = vicino.data();
     bool aperta = stato.inParola;
     C prima = stato.iniziale;
     const C* fineParola = nullptr;
@@ -202,12 +207,29 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
     stato.iniziale = prima;
     if (fineParola != nullptr)
         stato.separatore = *fineParola;
-    return static_cast<std::size_t>(w - uscita);
+    const auto scritti = static_cast<std::size_t>(w - vicino.data());
+    std::memcpy(uscita, vicino.data(), scritti * sizeof(C));
+    return scritti;
+}
+
+template <typename U>
+void mappeBlocco(const typename U::C* p, std::size_t n, std::uint64_t* mappe) {
+    using M = typename U::Maschera;
+    for (std::size_t k = 0; k < n; k += 64) {
+        std::uint64_t mappa = 0;
+        for (std::size_t j = 0; j < 64 && k + j < n; j += U::N) {
+            const std::size_t m = std::min(U::N, n - k - j);
+            const M valide = m == U::N ? static_cast<M>(~M{0}) : static_cast<M>((M{1} << m) - 1);
+            mappa |= std::uint64_t{U::lettere(U::carica(valide, p + k + j))} << j;
+        }
+        *mappe++ = mappa;
+    }
 }
 
 } // namespace
 
-const Funzioni funzioniAvx512{&scandisciBlocco<Byte>, &scandisciBlocco<Sedici>};
+const Funzioni funzioniAvx512{&scandisciBlocco<Byte>, &scandisciBlocco<Sedici>, &mappeBlocco<Byte>,
+                              &mappeBlocco<Sedici>};
 
 } // namespace zirbolese::detail
 
@@ -216,7 +238,7 @@ ZIRBOLESE_REGIONE_FINE
 #else
 
 namespace zirbolese::detail {
-const Funzioni funzioniAvx512{nullptr, nullptr};
+const Funzioni funzioniAvx512{nullptr, nullptr, nullptr, nullptr};
 } // namespace zirbolese::detail
 
 #endif

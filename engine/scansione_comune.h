@@ -6,6 +6,7 @@
 
 #include "zirbolese/traduttore.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -186,6 +187,13 @@ std::size_t scandisciBlocco(const C* inizio, std::size_t quanti, C* uscita,
     if (fineParola != nullptr)
         stato.separatore = *fineParola;
     return static_cast<std::size_t>(w - uscita);
+}
+
+// The letter maps of a whole block, for the decoder.
+template <typename M, typename C>
+void mappeBlocco(const C* p, std::size_t n, std::uint64_t* mappe) {
+    for (std::size_t k = 0; k < n; k += 64)
+        *mappe++ = M::lettere(p + k, std::min<std::size_t>(64, n - k));
 }
 
 } // namespace

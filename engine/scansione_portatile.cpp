@@ -18,6 +18,7 @@ struct Portatile {
 } // namespace
 
 const Funzioni funzioniPortatili{&scandisciBlocco<Portatile, char>,
-                                 &scandisciBlocco<Portatile, char16_t>};
+                                 &scandisciBlocco<Portatile, char16_t>,
+                                 &mappeBlocco<Portatile, char>, &mappeBlocco<Portatile, char16_t>};
 
 } // namespace zirbolese::detail
