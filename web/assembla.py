@@ -156,6 +156,9 @@ def css(finestra, regole_font):
         if c["tipo"] not in ("forma", "figura"):
             proprieta += [f"font-family:{famiglie(c)}", f"font-size:{c['font']['punti']}pt",
                           "font-weight:%d" % (700 if c["font"]["grassetto"] else 400)]
+            # A face that the window lays out letter by letter, its width known in advance.
+            if not c["font"].get("crenatura", True):
+                proprieta += ["font-kerning:none", "font-variant-ligatures:none"]
         if c["tipo"] == "box":
             proprieta.append(f"background:{c['sfondo']}")
             proprieta.append(f"border:1px solid {c['bordo']}" if c["bordo"] else "border:0")

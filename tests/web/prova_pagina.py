@@ -143,6 +143,8 @@ class Disposizione(Pagina):
                     json.dumps(c["font"]["famiglia"])))
                 self.assertAlmostEqual(float(self.stile(nome, "fontSize")[:-2]),
                                        c["font"]["punti"] * 96 / 72, places=2)
+                self.assertEqual(self.stile(nome, "fontKerning"),
+                                 "auto" if c["font"]["crenatura"] else "none")
         # The faces are the page's own files, and they are the ones drawn.
         for famiglia in {c["font"]["famiglia"] for c in CONTROLLI.values()}:
             self.assertTrue(self.js("return document.fonts.check(arguments[0])",
@@ -406,6 +408,11 @@ class Sito(Pagina):
                 self.muovi(x, y)
                 self.assertEqual(self.stile("Lblsito", "color"), colore)
                 self.assertEqual(self.stile("Lblsito", "fontWeight"), peso)
+                # In bold too, the address fits its label whole, as configure made sure.
+                self.assertLessEqual(self.js(
+                    "const l = document.getElementById('Lblsito');"
+                    "return l.firstChild.getBoundingClientRect().right"
+                    " - l.getBoundingClientRect().right"), 0)
 
     def test_click_opens_the_address_in_a_new_tab(self):
         prima = set(self.driver.window_handles)
