@@ -1,17 +1,19 @@
-"""web_traduci_1Mi_ms: TRADUCI on the page, for 1 Mi characters of prose; see bench/web.sh."""
+"""web_traduci_vs_mostra: TRADUCI on the page for 1 Mi characters of prose, against showing the
+same result in the balloon without the engine; see bench/web.sh."""
 
+import statistics
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "web"))
 import navigatore  # noqa: E402
 
-RIPETIZIONI = 7
+COPPIE = 11  # odd, so that the median is one of them
 LUNGHEZZA = 1 << 20
 
 # From the click to the frame after the result is in the balloon: the engine's answer, the
 # box's text set and laid out, and the frame drawn.
-MISURA = """
+TRADUCI = """
 const fatto = arguments[arguments.length - 1];
 const txtRis = document.getElementById('txtRis');
 txtRis.addEventListener('zirbolese-fumetto', () => {
@@ -19,6 +21,18 @@ txtRis.addEventListener('zirbolese-fumetto', () => {
 }, {once: true});
 const inizio = performance.now();
 document.getElementById('cmdTraduci').click();
+"""
+
+# The same result text put in the balloon, laid out and drawn: what TRADUCI costs beside the
+# engine's work.
+MOSTRA = """
+const fatto = arguments[arguments.length - 1];
+const txtRis = document.getElementById('txtRis');
+txtRis.value = '';
+const inizio = performance.now();
+txtRis.value = window.risultatoBench;
+txtRis.scrollTop;
+requestAnimationFrame(() => setTimeout(() => fatto(performance.now() - inizio), 0));
 """
 
 
@@ -31,19 +45,29 @@ def main():
         driver.set_script_timeout(120)
         driver.get(server.indirizzo)
         # The engine loaded and warm, then the text in the box as a paste would put it.
-        driver.execute_async_script(MISURA)
+        driver.execute_async_script(TRADUCI)
         driver.execute_script("document.getElementById('txtArea').value = arguments[0]", prosa)
-        tempi = []
-        for _ in range(RIPETIZIONI):
-            tempi.append(driver.execute_async_script(MISURA))
-        lunghezza = driver.execute_script("return document.getElementById('txtRis').value.length")
+        driver.execute_async_script(TRADUCI)
+        driver.execute_script(
+            "window.risultatoBench = document.getElementById('txtRis').value")
+        lunghezza = driver.execute_script("return window.risultatoBench.length")
         if lunghezza <= LUNGHEZZA:
             raise SystemExit(f"bench/web.py: the balloon holds {lunghezza} characters")
+        tempi, rapporti = ([], []), []
+        for k in range(COPPIE):
+            # The side that goes first alternates from pair to pair.
+            ordine = (TRADUCI, MOSTRA) if k % 2 == 0 else (MOSTRA, TRADUCI)
+            misure = {s: driver.execute_async_script(s) for s in ordine}
+            tempi[0].append(misure[TRADUCI])
+            tempi[1].append(misure[MOSTRA])
+            rapporti.append(misure[TRADUCI] / misure[MOSTRA])
     finally:
         driver.quit()
         server.ferma()
-    print("runs (ms): " + " ".join(f"{t:.1f}" for t in tempi))
-    print(f"@figure web_traduci_1Mi_ms {min(tempi):.1f}")
+    print(f"# web_traduci_vs_mostra: {statistics.median(tempi[0]):.1f} ms / "
+          f"{statistics.median(tempi[1]):.1f} ms")
+    print(f"@figure web_traduci_vs_mostra {statistics.median(rapporti):.3f} "
+          f"min {min(rapporti):.3f} (1 Mi characters, headless Chromium)")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web page in headless Chromium: "TRADUCI" on 1 Mi characters of Italian prose, from the
-# click to the balloon holding the result, drawn. Figure:
-#   web_traduci_1Mi_ms   the best of several runs, in milliseconds
+# click to the balloon holding the result, drawn, against showing the same result in the
+# balloon without the engine, in pairs. Figure:
+#   web_traduci_vs_mostra   the median of the pairs' ratios, with their minimum
 # Usage: bench/web.sh BUILD_FOLDER   (a build with the web target built)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
