@@ -20,6 +20,11 @@ namespace zirbolese {
 
 namespace {
 
+// The Italian words of one letter, which the dictionary does not list: the article and
+// preposition a, the conjunctions e and o, the article i; with a capital too, as a sentence
+// begins.
+constexpr std::string_view paroleDiUnaLettera = "aeioAEIO";
+
 std::vector<std::string> cartelle() {
     std::vector<std::string> elenco;
     const char* dicpath = std::getenv("DICPATH");
@@ -208,8 +213,7 @@ const Decisioni* DizionarioItaliano::decisioni() {
 }
 
 bool DizionarioItaliano::conosce(std::string_view parola) {
-    if (parola.size() == 1 &&
-        std::string_view("aeioAEIO").find(parola[0]) != std::string_view::npos)
+    if (parola.size() == 1 && paroleDiUnaLettera.find(parola[0]) != std::string_view::npos)
         return true;
     if (!carica())
         return false;
