@@ -181,7 +181,8 @@ std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lav
         }
         const std::string_view resto = aperta ? std::string_view() : testo.substr(taglio);
         char* const prossimo = dati[attuale ^ 1].get();
-        std::memcpy(prossimo, resto.data(), resto.size());
+        if (!resto.empty())
+            std::memcpy(prossimo, resto.data(), resto.size());
         pieni = riempi(prossimo, resto.size());
         if (tradotto)
             tradotto->scrivi(uscita);
