@@ -159,7 +159,7 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
     C* w = vicino.data();
     bool aperta = stato.inParola;
     C prima = stato.iniziale;
-    const C* fineParola = nullptr;
+    std::size_t ultimaFine = n; // where the last word ended, or n for nowhere
     const __m512i resto = costantiChiusura<T, N>.carica();
     for (std::size_t base = 0; base < n; base += N) {
         const std::size_t m = std::min(N, n - base);
@@ -169,23 +169,29 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
         const M prima_ = static_cast<M>((lettere << 1) | M{aperta}); // unit k - 1 is a letter
         const M inizi = lettere & static_cast<M>(~prima_);
         const M fini = static_cast<M>(~lettere) & prima_ & valide;
-        const M consonanti = inizi & static_cast<M>(~U::vocali(inizi, u));
+        const M vocaliQui = U::vocali(lettere, u);
+        const M consonanti = inizi & static_cast<M>(~vocaliQui);
 
         // The first letter of each word that ends here, at its end: the open word's, then
-        // those that begin here, in order.
+        // those that begin here, in order. Whether each is a vowel, the same way on bits.
         __m512i iniziali = U::comprimi(inizi, u);
         const __m512i conAperta =
             U::fondi(M{1}, U::permuta(indietroUno<T, N>.carica(), iniziali), U::uno(prima));
         iniziali = U::fondi(aperta ? tutte : M{0}, iniziali, conAperta);
         const __m512i allaFine = U::espandi(fini, iniziali);
-        const M vocaleAllaFine = U::vocali(fini, allaFine);
+        const std::uint64_t vocaliIniziali = _pext_u64(vocaliQui, inizi) << std::uint64_t{aperta} |
+                                             std::uint64_t{aperta && isVocale(prima)};
+        const auto vocaleAllaFine = static_cast<M>(_pdep_u64(vocaliIniziali, fini));
         const __m512i chiusura = U::fondi(vocaleAllaFine, allaFine, U::uno(suffissoVocale[0]));
 
-        if (fini != 0)
-            fineParola = p + base + (N - 1 - static_cast<std::size_t>(std::countl_zero(fini)));
+        // The state for the next units, with no branch on the text (an open word at the end
+        // is a coin toss): the last end, and the open word's first letter if it began here.
+        const std::size_t ultima = N - 1 - std::min<std::size_t>(std::countl_zero(fini), N - 1);
+        ultimaFine = fini != 0 ? base + ultima : ultimaFine;
         const bool apertaDopo = (lettere >> (m - 1)) & 1u;
-        if (apertaDopo && inizi != 0)
-            prima = p[base + N - 1 - static_cast<std::size_t>(std::countl_zero(inizi))];
+        const C ultimoInizio =
+            p[base + N - 1 - std::min<std::size_t>(std::countl_zero(inizi), N - 1)];
+        prima = apertaDopo && inizi != 0 ? ultimoInizio : prima;
         aperta = apertaDopo;
 
         const M tenute = valide & static_cast<M>(~consonanti);
@@ -205,8 +211,8 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
     }
     stato.inParola = aperta;
     stato.iniziale = prima;
-    if (fineParola != nullptr)
-        stato.separatore = *fineParola;
+    if (ultimaFine != n)
+        stato.separatore = p[ultimaFine];
     const auto scritti = static_cast<std::size_t>(w - vicino.data());
     std::memcpy(uscita, vicino.data(), scritti * sizeof(C));
     return scritti;
