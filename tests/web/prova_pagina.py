@@ -746,6 +746,23 @@ class Telefono(Pagina):
             "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null))"),
             self.valore("txtRis"))
 
+    def test_condividi_hands_the_balloon_to_the_system(self):
+        # A phone's sharing, which headless Chromium on Linux has not: what it is handed.
+        finto = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            navigator.share = (dati) => { window.condiviso = dati; return Promise.resolve(); };"""})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        finto)
+        navigatore.telefono(self.driver, 360, 640)
+        self.driver.get(self.server.indirizzo)
+        self.js("document.getElementById('txtArea').value = 'Ciao amico'")
+        self.premi("cmdTraduci")
+        self.fumetto()
+        self.tocca("txtRis", 0.7)
+        self.attendi(lambda: self.visibile("menuTxtRis"))
+        self.tocca("menuTxtRis-condividi", 0.05)
+        self.attendi(lambda: self.js("return window.condiviso") is not None)
+        self.assertEqual(self.js("return window.condiviso"), {"text": self.valore("txtRis")})
+
 
 class Scorrimento(Pagina):
     """The boxes scroll as the window's do, and show no scroll bar where the window has none;
