@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -96,9 +97,18 @@ bool AreaTesto::canInsertFromMimeData(const QMimeData* source) const {
 void AreaTesto::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText())
         return;
+    const QString testo = source->text();
+    const bool lungo = testo.size() >= testoLungo;
+    if (lungo) {
+        // Shown before the box takes the text in, which the event loop cannot interrupt.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QGuiApplication::sync();
+    }
     QTextCursor cursore = textCursor();
-    pezzi::inserisci(cursore, source->text());
+    pezzi::inserisci(cursore, testo);
     setTextCursor(cursore);
+    if (lungo)
+        QGuiApplication::restoreOverrideCursor();
     ensureCursorVisible();
 }
 

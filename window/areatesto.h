@@ -15,6 +15,11 @@ class AreaTesto : public QPlainTextEdit {
 public:
     explicit AreaTesto(QWidget* parent);
 
+    // Characters from which pasting them, or translating them into the result box, takes
+    // about a fifth of a second or more (50 million take 2.6 s and 2.2 s): the window then
+    // shows the busy cursor.
+    static constexpr qsizetype testoLungo = qsizetype{4} << 20;
+
     // The text as typed and pasted: the document's raw text, the pieces of each line joined.
     QString testo() const;
     QAction* azioneDecifra() const { return decifra; }

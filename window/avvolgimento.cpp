@@ -8,13 +8,7 @@ namespace avvolgimento {
 namespace {
 
 bool haParolaEnorme(const QTextBlock& riga) {
-    int corsa = 0;
-    for (const QChar c : riga.text()) {
-        corsa = c.isSpace() ? 0 : corsa + 1;
-        if (corsa >= parolaEnorme)
-            return true;
-    }
-    return false;
+    return avvolgimento::haParolaEnorme(riga.text());
 }
 
 bool haParolaEnorme(const QTextDocument& documento, int da, int a) {
@@ -30,6 +24,16 @@ bool haParolaEnorme(const QTextDocument& documento, int da, int a) {
 }
 
 } // namespace
+
+bool haParolaEnorme(QStringView testo) {
+    int corsa = 0;
+    for (const QChar c : testo) {
+        corsa = c.isSpace() ? 0 : corsa + 1;
+        if (corsa >= parolaEnorme)
+            return true;
+    }
+    return false;
+}
 
 void proteggi(QPlainTextEdit* box) {
     QObject::connect(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+
 class QPlainTextEdit;
 
 // Lines wrap at word boundaries, as in any text box. Qt's search for a word boundary is slow
@@ -11,5 +13,8 @@ namespace avvolgimento {
 inline constexpr int parolaEnorme = 1000; // characters without a blank
 
 void proteggi(QPlainTextEdit* box);
+
+// Whether a text holds a run that long, for a document made apart from its box.
+bool haParolaEnorme(QStringView testo);
 
 } // namespace avvolgimento

@@ -19,15 +19,20 @@
 #include <zirbolese/traduttore.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -239,33 +244,112 @@ QWidget* Form1::controllo(std::string_view nome) const {
                                Qt::FindDirectChildrenOnly);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // A translation still running is dropped: the window goes at once, its work with it.
+    ferma();
+}
 
-void Form1::trovaParole() {
-    const QString testo = txtArea->testo();
+namespace {
+
+QString traduzione(const QString& testo) {
     QString risultato;
     risultato.reserve(static_cast<qsizetype>(zirbolese::spazioStimato(testo.size())));
     ScritturaQString scrittura{risultato};
-
     // The box's text whole: a line break there (U+2029) ends a word as CR LF does, and the
     // result box reads it back as the same line break. Read line by line with CR LF between,
     // the text reached the engine in pieces of a line each, which took almost three times as
     // long (2.6 ms for a million characters of prose, now 0.9 ms).
     zirbolese::trovaParole<char16_t>(vista(testo), scrittura);
-    txtRis->setPlainText(risultato);
+    return risultato;
 }
 
-void Form1::decifraParole() {
-    const QString testo = txtArea->testo();
+QString decifrazione(const QString& testo, zirbolese::Dizionario* dizionario) {
     QString risultato;
     // Decoding never lengthens a word, and keeps every other character, line breaks too.
     risultato.reserve(testo.size());
     ScritturaQString scrittura{risultato};
-    zirbolese::Decifratore<char16_t> decifratore(dizionario.get());
+    zirbolese::Decifratore<char16_t> decifratore(dizionario);
     // The box's text whole, as for the translation.
     decifratore.decifra(vista(testo), scrittura);
     decifratore.chiudi(scrittura);
-    txtRis->setPlainText(risultato);
+    return risultato;
+}
+
+} // namespace
+
+// A translation of a long text, made on a thread of its own: the engine's result, and the
+// result box's document built from it, which is most of the time.
+struct Form1::Lavoro {
+    std::thread filo;
+    std::atomic<bool> fermato = false;
+    std::unique_ptr<QTextDocument> documento; // set by the thread, before it says it is done
+    bool parolaEnorme = false;
+};
+
+void Form1::trovaParole() {
+    scriviRisultato(false);
+}
+
+void Form1::decifraParole() {
+    scriviRisultato(true);
+}
+
+void Form1::scriviRisultato(bool decifrare) {
+    ferma();
+    const QString testo = txtArea->testo();
+    if (testo.size() < AreaTesto::testoLungo) {
+        txtRis->setPlainText(decifrare ? decifrazione(testo, dizionario.get()) : traduzione(testo));
+        return;
+    }
+    // Over about a fifth of a second: the busy cursor, and the window keeps drawing and can
+    // be closed meanwhile.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    lavoro = std::make_unique<Lavoro>();
+    Lavoro* const l = lavoro.get();
+    l->filo = std::thread([this, l, testo, decifrare, font = txtRis->font(),
+                           dizionario = dizionario.get(), gui = thread()] {
+        const QString risultato = decifrare ? decifrazione(testo, dizionario) : traduzione(testo);
+        if (l->fermato)
+            return;
+        auto documento = std::make_unique<QTextDocument>();
+        documento->setDefaultFont(font);
+        documento->setPlainText(risultato);
+        // The layout that the result box asks for, told of the whole text here.
+        documento->setDocumentLayout(new QPlainTextDocumentLayout(documento.get()));
+        l->parolaEnorme = avvolgimento::haParolaEnorme(risultato);
+        documento->moveToThread(gui);
+        l->documento = std::move(documento);
+        QMetaObject::invokeMethod(this, &Form1::consegna, Qt::QueuedConnection);
+    });
+}
+
+void Form1::consegna() {
+    if (!lavoro || !lavoro->documento)
+        return;
+    lavoro->filo.join();
+    std::unique_ptr<QTextDocument> documento = std::move(lavoro->documento);
+    const bool enorme = lavoro->parolaEnorme;
+    lavoro.reset();
+    QGuiApplication::restoreOverrideCursor();
+
+    // The result in one assignment, as for a short text.
+    txtRis->setWordWrapMode(enorme ? QTextOption::WrapAnywhere
+                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The box's first document is its own, and goes with the assignment; a later one is ours.
+    std::unique_ptr<QTextDocument> prima(
+        txtRis->document()->parent() == txtRis ? txtRis->document() : nullptr);
+    documento->setParent(txtRis);
+    txtRis->setDocument(documento.release());
+    avvolgimento::proteggi(txtRis);
+}
+
+void Form1::ferma() {
+    if (!lavoro)
+        return;
+    lavoro->fermato = true;
+    lavoro->filo.join();
+    lavoro.reset();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void Form1::impostaApritore(Apritore nuovo) {
@@ -289,6 +373,7 @@ void Form1::apriFumetto() {
 }
 
 void Form1::Command1_Click() {
+    ferma();
     txtArea->clear();
     txtRis->clear();
     Shape1->hide();

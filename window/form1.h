@@ -49,6 +49,12 @@ private:
     void Lblsito_MouseMove();
     void Lblsito_Click();
 
+    // The result box rewritten with the input box's text translated, or decoded. A long text
+    // is translated on a thread of its own, and consegna puts the result in the box.
+    void scriviRisultato(bool decifrare);
+    void consegna();
+    // Drops a translation still running.
+    void ferma();
     // A control by its name in the window's description.
     QWidget* controllo(std::string_view nome) const;
     void apriFumetto();
@@ -75,6 +81,9 @@ private:
     qint16 righe = 0;
 
     Apritore apritore = apriConIlDesktop;
+
+    struct Lavoro;
+    std::unique_ptr<Lavoro> lavoro;
 
     // Decides the words with two origins. Its files are read at the first such word, not at
     // start; without them the fixed rule decides, silently: the window's only message box is

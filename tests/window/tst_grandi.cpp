@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextBlock>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using supporto::controllo;
@@ -27,6 +29,9 @@ private slots:
 
     void hugePaste_data();
     void hugePaste();
+    void longTextsWithTheBusyCursor_data();
+    void longTextsWithTheBusyCursor();
+    void longTranslationDroppedOnAggiornaAndClose();
     void longLinesInPieces();
     void wrapsAnywhereOnlyWithAHugeWord();
     void unusualCharactersPassThrough_data();
@@ -90,6 +95,89 @@ void TestGrandi::hugePaste() {
     QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
     QVERIFY(ingresso().isEmpty());
     QVERIFY(risultato().isEmpty());
+}
+
+void TestGrandi::longTextsWithTheBusyCursor_data() {
+    QTest::addColumn<bool>("decifrare");
+    QTest::newRow("TRADUCI") << false;
+    QTest::newRow("Ctrl+D") << true;
+}
+
+// Past AreaTesto::testoLungo characters, a paste shows the busy cursor while the box takes the
+// text in, and the translation runs apart: the window keeps handling events, with the busy
+// cursor, until the result arrives whole.
+void TestGrandi::longTextsWithTheBusyCursor() {
+    QFETCH(bool, decifrare);
+    const QString riga = decifrare ? u"iaoCa, amicosta ioma! Oggista andiamosta alsta arema."_s
+                                   : u"Ciao, amico mio! Oggi andiamo al mare."_s;
+    const QString rigaDopo = decifrare ? u"Ciao, amico mio! Oggi andiamo al mare."_s
+                                       : u"iaoCa, amicosta ioma! Oggista andiamosta alsta arema."_s;
+    const int righe = int(AreaTesto::testoLungo / riga.size()) + 1;
+    const QString testo = (riga + u'\n').repeated(righe - 1) + riga;
+    QVERIFY(testo.size() >= AreaTesto::testoLungo);
+
+    QList<Qt::CursorShape> durante;
+    QObject::connect(box("txtArea")->document(), &QTextDocument::contentsChange, this, [&] {
+        durante << (QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                      : Qt::ArrowCursor);
+    });
+    QGuiApplication::clipboard()->setText(testo);
+    box("txtArea")->setFocus();
+    QTest::keyClick(box("txtArea"), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!durante.isEmpty());
+    QVERIFY(!durante.contains(Qt::ArrowCursor));
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    if (decifrare)
+        QTest::keyClick(box("txtArea"), Qt::Key_D, Qt::ControlModifier);
+    else
+        QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QVERIFY(controllo(*form, "Shape1")->isVisible());
+    QVERIFY(risultato().isEmpty());
+    // Events are handled meanwhile: a timer due now fires before the result is in.
+    bool scattato = false;
+    bool risultatoGiaLi = false;
+    QTimer::singleShot(0, this, [&] {
+        scattato = true;
+        risultatoGiaLi = !risultato().isEmpty();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
+    QVERIFY(scattato);
+    QVERIFY(!risultatoGiaLi);
+
+    const QString atteso = (decifrare ? QString() : u" "_s) +
+                           (rigaDopo + QChar::ParagraphSeparator).repeated(righe - 1) + rigaDopo +
+                           (decifrare ? QString() : u" "_s);
+    QCOMPARE(risultato().size(), atteso.size());
+    QVERIFY(risultato() == atteso);
+
+    // The box goes on as before: a short translation, and the long one's wrapping.
+    QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
+    QTest::keyClicks(box("txtArea"), u"Roma"_s);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QCOMPARE(risultato(), u" omaRa "_s);
+}
+
+void TestGrandi::longTranslationDroppedOnAggiornaAndClose() {
+    const QString testo = QString(int(AreaTesto::testoLungo), u'a');
+    box("txtArea")->setPlainText(testo);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QVERIFY(QGuiApplication::overrideCursor());
+    // "AGGIORNA" while it runs: the result never comes.
+    QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QTest::qWait(200);
+    QVERIFY(risultato().isEmpty());
+    QVERIFY(controllo(*form, "Shape1")->isHidden());
+
+    // The window closed while it runs goes at once, and takes its work with it.
+    box("txtArea")->setPlainText(testo);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    form.reset();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QTest::qWait(100);
 }
 
 void TestGrandi::longLinesInPieces() {
