@@ -1,0 +1,134 @@
+// How long the window stops answering during "TRADUCI" and Ctrl+D on 50 million characters of
+// prose: the longest stretch in which the GUI thread does not get back to its event loop, from
+// the click to the result in the balloon, beside the whole time that the command takes. A timer
+// that fires whenever the loop is free marks each return. Five runs on the same pasted text;
+// figures in seconds, the median with the minimum beside it:
+//   traduci_50M_gui_blocked_s   (the goal: at most 0.1)
+//   traduci_50M_total_s
+//   decifra_50M_gui_blocked_s
+#include "applicazione.h"
+#include "areatesto.h"
+#include "dialoghi.h"
+#include "form1.h"
+#include "prosa.h"
+
+#include <zirbolese/traduttore.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype cinquantaMilioni = 50'000'000;
+constexpr int giri = 5;
+
+struct Attesa {
+    double bloccata; // the longest stretch away from the event loop
+    double totale;   // from the click to the result in the box
+};
+
+// Runs the command from the event loop and waits for its result: done once the busy cursor is
+// gone and the balloon holds text.
+Attesa misura(const std::function<void()>& comando, const QPlainTextEdit* risultato) {
+    QElapsedTimer orologio;
+    orologio.start();
+    qint64 ultimo = 0;
+    qint64 massimo = 0;
+    QEventLoop ciclo;
+    QTimer battito;
+    battito.setInterval(0);
+    bool partito = false;
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        const qint64 ora = orologio.nsecsElapsed();
+        if (partito)
+            massimo = std::max(massimo, ora - ultimo);
+        ultimo = ora;
+        if (partito && !QGuiApplication::overrideCursor() && !risultato->document()->isEmpty())
+            ciclo.quit();
+    });
+    QTimer::singleShot(0, [&] {
+        ultimo = orologio.nsecsElapsed();
+        partito = true;
+        comando();
+    });
+    battito.start();
+    ciclo.exec();
+    return {static_cast<double>(massimo) / 1e9, static_cast<double>(ultimo) / 1e9};
+}
+
+void stampa(const char* nome, std::vector<double> valori) {
+    std::sort(valori.begin(), valori.end());
+    std::printf("@figure %s %.3f min %.3f\n", nome, valori[valori.size() / 2], valori.front());
+}
+
+QString prosa(bool tradotta) {
+    std::u16string testo = bench::prosa(static_cast<std::size_t>(cinquantaMilioni));
+    if (tradotta)
+        testo = zirbolese::trovaParole<char16_t>(testo);
+    return QString::fromUtf16(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+// Pastes the text into a fresh window and runs the command on it, giri times.
+std::vector<Attesa> attese(const QString& testo, bool decifrare) {
+    Form1 finestra;
+    finestra.show();
+    auto* const area = finestra.findChild<AreaTesto*>(QStringLiteral("txtArea"));
+    const auto* const risultato = finestra.findChild<QPlainTextEdit*>(QStringLiteral("txtRis"));
+    auto* const traduci = finestra.findChild<QPushButton*>(QStringLiteral("cmdTraduci"));
+    QGuiApplication::clipboard()->setText(testo);
+    area->setFocus();
+    area->paste();
+    QCoreApplication::processEvents();
+    if (area->testo().size() != QString(testo).remove(u'\r').size()) {
+        std::fprintf(stderr, "bench_attesa: the paste did not arrive whole\n");
+        std::exit(1);
+    }
+    std::vector<Attesa> tempi;
+    for (int i = 0; i < giri; ++i) {
+        tempi.push_back(misura(
+            [&] {
+                if (decifrare)
+                    area->azioneDecifra()->trigger();
+                else
+                    traduci->click();
+            },
+            risultato));
+    }
+    return tempi;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applicazione::prepara(app);
+    // Past the sixth line every key press warns; nobody is there to answer.
+    dialoghi::impostaRisposta([](QMessageBox&) {});
+
+    std::vector<double> bloccata;
+    std::vector<double> totale;
+    for (const Attesa& a : attese(prosa(false), false)) {
+        bloccata.push_back(a.bloccata);
+        totale.push_back(a.totale);
+    }
+    std::vector<double> bloccataDecifra;
+    for (const Attesa& a : attese(prosa(true), true))
+        bloccataDecifra.push_back(a.bloccata);
+    stampa("traduci_50M_gui_blocked_s", bloccata);
+    stampa("traduci_50M_total_s", totale);
+    stampa("decifra_50M_gui_blocked_s", bloccataDecifra);
+    return 0;
+}
