@@ -52,29 +52,21 @@ constexpr Costante<T, N> indietroUno = [] {
 }();
 
 // For the units q*U to q*U + U - 1 (U = N / 4): slot 4i + 3 the unit i, from the input, slot
-// 4i the first unit of its closing, from the second table (index + N); slots 4i + 1 and
-// 4i + 2 come from `costantiChiusura`.
+// 4i the first unit of its closing, from the second table (index + N). Slots 4i + 1 and
+// 4i + 2 are not permuted but keep the index vector's own units: the rest of a closing, "t"
+// then "a" ("sta" after a vowel; after a consonant only the "a" is kept), which spares a
+// blend per step.
 template <typename T, std::size_t N>
 constexpr auto indiciSlot = [] {
+    static_assert(suffissoVocale.size() == 3 && suffissoVocale[2] == suffissoConsonante);
     std::array<Costante<T, N>, 4> t{};
     for (std::size_t q = 0; q < 4; ++q)
         for (std::size_t i = 0; i < N / 4; ++i) {
-            t[q].v[4 * i + 3] = static_cast<T>(q * N / 4 + i);
             t[q].v[4 * i] = static_cast<T>(N + q * N / 4 + i);
+            t[q].v[4 * i + 1] = static_cast<T>(suffissoVocale[1]);
+            t[q].v[4 * i + 2] = static_cast<T>(suffissoVocale[2]);
+            t[q].v[4 * i + 3] = static_cast<T>(q * N / 4 + i);
         }
-    return t;
-}();
-
-// Slots 4i + 1 and 4i + 2: the rest of a closing, "t" then "a" ("sta" after a vowel; after a
-// consonant only the "a" is kept).
-template <typename T, std::size_t N>
-constexpr Costante<T, N> costantiChiusura = [] {
-    static_assert(suffissoVocale.size() == 3 && suffissoVocale[2] == suffissoConsonante);
-    Costante<T, N> t{};
-    for (std::size_t i = 0; i < N / 4; ++i) {
-        t.v[4 * i + 1] = static_cast<T>(suffissoVocale[1]);
-        t.v[4 * i + 2] = static_cast<T>(suffissoVocale[2]);
-    }
     return t;
 }();
 constexpr std::uint64_t slotCostanti = 0x6666666666666666;
@@ -103,8 +95,9 @@ struct Byte {
     static __m512i permuta(__m512i indici, __m512i u) {
         return _mm512_maskz_permutexvar_epi8(~Maschera{0}, indici, u);
     }
-    static __m512i permuta2(__m512i a, __m512i indici, __m512i b) {
-        return _mm512_permutex2var_epi8(a, indici, b);
+    // Where k is clear, the index vector's own unit.
+    static __m512i permuta2(__m512i a, __m512i indici, Maschera k, __m512i b) {
+        return _mm512_mask2_permutex2var_epi8(a, indici, k, b);
     }
     static __m512i fondi(Maschera k, __m512i a, __m512i b) {
         return _mm512_mask_blend_epi8(k, a, b);
@@ -132,8 +125,8 @@ struct Sedici {
     static __m512i permuta(__m512i indici, __m512i u) {
         return _mm512_permutexvar_epi16(indici, u);
     }
-    static __m512i permuta2(__m512i a, __m512i indici, __m512i b) {
-        return _mm512_permutex2var_epi16(a, indici, b);
+    static __m512i permuta2(__m512i a, __m512i indici, Maschera k, __m512i b) {
+        return _mm512_mask2_permutex2var_epi16(a, indici, k, b);
     }
     static __m512i fondi(Maschera k, __m512i a, __m512i b) {
         return _mm512_mask_blend_epi16(k, a, b);
@@ -160,7 +153,6 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
     bool aperta = stato.inParola;
     C prima = stato.iniziale;
     std::size_t ultimaFine = n; // where the last word ended, or n for nowhere
-    const __m512i resto = costantiChiusura<T, N>.carica();
     for (std::size_t base = 0; base < n; base += N) {
         const std::size_t m = std::min(N, n - base);
         const M valide = m == N ? tutte : static_cast<M>((M{1} << m) - 1);
@@ -202,9 +194,8 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
             const std::uint64_t slot = _pdep_u64(parte(fini), ogniQuattro) * 5 |
                                        _pdep_u64(parte(vocaleAllaFine), ogniQuattro) << 1 |
                                        _pdep_u64(parte(tenute), ogniQuattro) << 3;
-            const __m512i sparse =
-                U::fondi(static_cast<M>(slotCostanti),
-                         U::permuta2(u, indiciSlot<T, N>[q].carica(), chiusura), resto);
+            const __m512i sparse = U::permuta2(u, indiciSlot<T, N>[q].carica(),
+                                               static_cast<M>(~slotCostanti), chiusura);
             _mm512_storeu_si512(w, U::comprimi(static_cast<M>(slot), sparse));
             w += std::popcount(slot);
         }
