@@ -11,14 +11,17 @@
 
 #include <algorithm>
 #include <array>
+#include <barrier>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -57,50 +60,100 @@ std::vector<std::size_t> confini(std::string_view testo, unsigned lavori) {
     return c;
 }
 
-// The pieces of one round on their threads, and then their translations, in order.
-class Giro {
+// The threads, started once for the whole file: each round, each translates its piece while
+// the reading thread reads the next round, and then the pieces are written in order.
+// Starting them for every round cost more than a round's translation.
+class Squadra {
 public:
-    Giro(std::string_view da, unsigned lavori, Filtro& filtro, std::vector<std::string>& tradotti)
-        : testo(da)
-        , bordi(confini(da, lavori))
-        , errori(bordi.size() - 1)
-        , tradotti(tradotti) {
-        for (std::size_t k = 0; k + 1 < bordi.size(); ++k) {
-            const auto traduci = [this, &filtro, k] {
-                try {
-                    this->tradotti[k].clear();
-                    filtro.traduciIntero(this->testo.substr(bordi[k], bordi[k + 1] - bordi[k]),
-                                         this->tradotti[k]);
-                } catch (...) {
-                    errori[k] = std::current_exception();
-                }
-            };
-            // A thread that cannot be had (under a tight limit on threads or address space)
-            // leaves its piece to this one.
+    Squadra(unsigned lavori, Filtro& filtro)
+        : filtro(filtro)
+        , tradotti(lavori)
+        , errori(lavori)
+        , inizio(static_cast<std::ptrdiff_t>(lavori) + 1)
+        , fine(static_cast<std::ptrdiff_t>(lavori) + 1) {
+        fili.reserve(lavori);
+        // A thread that cannot be had (under a tight limit on threads or address space) is
+        // taken off the barriers: those started are enough, and with none the caller reads
+        // the file a piece at a time.
+        for (unsigned k = 0; k < lavori; ++k) {
             try {
-                fili.emplace_back(traduci);
+                fili.emplace_back([this, k] { lavora(k); });
             } catch (const std::system_error&) {
-                traduci();
+                inizio.arrive_and_drop();
+                fine.arrive_and_drop();
             }
         }
     }
-
-    // Waits for every piece, then writes them; a piece's failure is thrown here.
-    void scrivi(Uscita& uscita) {
+    Squadra(const Squadra&) = delete;
+    Squadra& operator=(const Squadra&) = delete;
+    ~Squadra() {
+        // A round left half done by an exception ends first: the threads wait for it.
+        if (inCorso)
+            fine.arrive_and_wait();
+        chiusa = true;
+        inizio.arrive_and_wait();
         fili.clear();
-        for (std::size_t k = 0; k < errori.size(); ++k) {
-            if (errori[k])
-                std::rethrow_exception(errori[k]);
+    }
+
+    bool vuota() const noexcept { return fili.empty(); }
+
+    // Hands the threads `testo`, which begins and ends between words, cut into their pieces.
+    void avvia(std::string_view testo) {
+        this->testo = testo;
+        bordi = confini(testo, static_cast<unsigned>(fili.size()));
+        inizio.arrive_and_wait();
+        inCorso = true;
+    }
+
+    // Waits for the pieces, then writes them; a piece's failure is thrown here.
+    void scrivi(Uscita& uscita) {
+        fine.arrive_and_wait();
+        inCorso = false;
+        for (std::size_t k = 0; k + 1 < bordi.size(); ++k) {
+            if (errori[k]) {
+                try {
+                    std::rethrow_exception(std::exchange(errori[k], nullptr));
+                } catch (const std::bad_alloc&) {
+                    // No memory for the piece's translation (under a tight limit, the threads'
+                    // stacks took it): this thread's filter writes it straight out, as when
+                    // reading a piece at a time, which needs none. It begins between words.
+                    std::string().swap(tradotti[k]);
+                    filtro.pezzo(testo.substr(bordi[k], bordi[k + 1] - bordi[k]), uscita);
+                    continue;
+                }
+            }
             uscita.append(tradotti[k]);
         }
     }
 
 private:
+    void lavora(std::size_t k) {
+        for (;;) {
+            inizio.arrive_and_wait();
+            if (chiusa)
+                return;
+            if (k + 1 < bordi.size()) {
+                try {
+                    tradotti[k].clear();
+                    filtro.traduciIntero(testo.substr(bordi[k], bordi[k + 1] - bordi[k]),
+                                         tradotti[k]);
+                } catch (...) {
+                    errori[k] = std::current_exception();
+                }
+            }
+            fine.arrive_and_wait();
+        }
+    }
+
+    Filtro& filtro;
     std::string_view testo;
     std::vector<std::size_t> bordi;
+    std::vector<std::string> tradotti;
     std::vector<std::exception_ptr> errori;
-    std::vector<std::string>& tradotti;
-    std::vector<std::jthread> fili; // last: joined first, however the round ends
+    std::barrier<> inizio, fine;
+    bool inCorso = false;           // between avvia and scrivi
+    bool chiusa = false;            // read by the threads after `inizio`, which orders it
+    std::vector<std::jthread> fili; // last: joined first
 };
 
 } // namespace
@@ -118,14 +171,16 @@ std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lav
     // Two rounds' room: the next round is read while the threads translate this one.
     const std::size_t giro = lavori * dimensionePezzo;
     std::array<std::unique_ptr<char[]>, 2> dati;
-    std::vector<std::string> tradotti;
+    std::optional<Squadra> squadra;
     try {
         for (auto& d : dati)
             d = std::make_unique_for_overwrite<char[]>(giro);
-        tradotti.resize(lavori);
+        squadra.emplace(lavori, filtro);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
+    if (squadra->vuota())
+        return std::nullopt;
     bool riuscito = true;
     bool finito = false;
     // Fills buffer b after its first `riportati` bytes, to the round's size or the file's end.
@@ -171,12 +226,12 @@ std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lav
             aperta = true;
             testo = {};
         }
-        std::optional<Giro> tradotto;
-        if (taglio > 0 && !aperta)
-            tradotto.emplace(testo.substr(0, taglio), lavori, filtro, tradotti);
+        const bool tradotto = taglio > 0 && !aperta;
+        if (tradotto)
+            squadra->avvia(testo.substr(0, taglio));
         if (ultimo) {
             if (tradotto)
-                tradotto->scrivi(uscita);
+                squadra->scrivi(uscita);
             break;
         }
         const std::string_view resto = aperta ? std::string_view() : testo.substr(taglio);
@@ -185,7 +240,7 @@ std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lav
             std::memcpy(prossimo, resto.data(), resto.size());
         pieni = riempi(prossimo, resto.size());
         if (tradotto)
-            tradotto->scrivi(uscita);
+            squadra->scrivi(uscita);
     }
     filtro.fine(uscita);
     return riuscito;

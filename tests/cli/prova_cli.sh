@@ -496,6 +496,15 @@ parallelo() {
     cp /usr/share/hunspell/it_IT.aff /usr/share/hunspell/it_IT.dic "$tmp/diz/"
     DICPATH=$tmp/diz "$cli" -d -j 4 "$tmp/uno" | cmp -s - "$tmp/uno.d" ||
         fallito "decodifica con -j 4 e hunspell"
+    # Under a tight limit on address space the threads' stacks leave little memory: pieces
+    # that find none are written by the reading thread, and nothing changes in the output.
+    if [ -z "${ZIRBOLESE_SENZA_LIMITE_MEMORIA:-}" ]; then
+        for lavori in 8 3; do
+            (ulimit -v 40000 && "$cli" -j $lavori "$tmp/grande" 2> "$tmp/err") | cmp -s - "$tmp/uno" &&
+                [ ! -s "$tmp/err" ] ||
+                fallito "-j $lavori in 40 MB di memoria: $(cat "$tmp/err")"
+        done
+    fi
     # Each file is a text of its own, also beside a file read on threads.
     printf 'ca' > "$tmp/poco"
     "$cli" -j 4 "$tmp/poco" "$tmp/grande" "$tmp/poco" > "$tmp/out"
