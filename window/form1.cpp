@@ -137,7 +137,7 @@ void prepara(QWidget* w, const Controllo& riga) {
         break;
     case Tipo::figura:
         static_cast<QLabel*>(w)->setPixmap(
-            icone::maialino().pixmap(riga.rettangolo.size(), w->devicePixelRatioF()));
+            icone::maialino(riga.rettangolo.size(), w->devicePixelRatioF()));
         break;
     case Tipo::pulsante:
     case Tipo::sito:
