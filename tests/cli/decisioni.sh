@@ -5,7 +5,7 @@
 # that hunspell picks: of every form "t" + V + "s" that the dictionary makes (V beginning with
 # a vowel), as unmunch lists them, those that zirbolese-cli decodes V + "sta" to under
 # DICPATH, where hunspell decides. Without DICPATH, where the list decides, every decoding is
-# the same.
+# the same, and hunspell is never loaded.
 set -uo pipefail
 elenco=$1
 cli=$2
@@ -21,7 +21,9 @@ fallito() {
     echo "FALLITO: $*" >&2
     errori=$((errori + 1))
 }
-command -v unmunch > /dev/null || { echo "unmunch is missing: scripts/deps test" >&2; exit 1; }
+for programma in unmunch strace; do
+    command -v $programma > /dev/null || { echo "$programma is missing: scripts/deps test" >&2; exit 1; }
+done
 
 # The files as cksum describes them, "CRC SIZE EXTENSION", recorded and installed.
 sed -nE 's/.*\{"\.(aff|dic)", ([0-9]+)u, ([0-9]+)\}.*/\2 \3 \1/p' "$elenco" > "$tmp/registrati"
@@ -50,6 +52,19 @@ fi
 "$cli" "$qui/testo.txt" > "$tmp/testo.zir"
 cmp -s <("$cli" -d "$tmp/testo.zir") <(DICPATH=$cartella "$cli" -d "$tmp/testo.zir") ||
     fallito "the list and hunspell decode the Italian text differently"
+
+# Where the list serves, hunspell never reads the dictionary: only the check of its files
+# opens them (close-on-exec, as the program opens everything). Under DICPATH hunspell does
+# (fopen, without it), which shows that the trace would see it.
+hunspell_legge() {
+    printf 'ennista apista\n' | strace -f -qq -e trace=openat -o "$tmp/traccia" "$cli" -d > "$tmp/out"
+    [ "$(cat "$tmp/out")" = "tennis api" ] || fallito "decodifica sotto strace: $(cat "$tmp/out")"
+    grep 'it_IT\.\(aff\|dic\)' "$tmp/traccia" | grep -qv O_CLOEXEC
+}
+if cmp -s "$tmp/registrati" "$tmp/installati"; then
+    ! hunspell_legge || fallito "hunspell reads the dictionary that the list was made from"
+fi
+DICPATH=$cartella hunspell_legge || fallito "under DICPATH, hunspell does not read the dictionary"
 
 [ "$errori" -eq 0 ] || { echo "$errori casi falliti" >&2; exit 1; }
 echo "decisioni: tutto bene"
