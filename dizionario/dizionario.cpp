@@ -89,18 +89,31 @@ std::uint64_t finoAOtto(const char* p, std::size_t n) {
 // POSIX cksum's CRC of the file, if it has `dimensione` bytes; nothing if it has not or cannot
 // be read. Its size goes into the CRC after its bytes, as cksum does.
 std::optional<std::uint32_t> impronta(const std::string& file, std::uint64_t dimensione) {
-    static constexpr auto tabella = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < t.size(); ++i) {
+    // Table k: the CRC of a byte followed by k zero bytes, so that four bytes are taken in one
+    // step of four look-ups; a byte at a time took 2 ms of every decoding run.
+    static constexpr auto tabelle = [] {
+        std::array<std::array<std::uint32_t, 256>, 4> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i << 24;
             for (int k = 0; k < 8; ++k)
                 c = (c & 0x80000000u) != 0 ? (c << 1) ^ 0x04C11DB7u : c << 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (std::size_t k = 1; k < t.size(); ++k)
+            for (std::uint32_t i = 0; i < 256; ++i)
+                t[k][i] = (t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 24];
         return t;
     }();
     std::uint32_t crc = 0;
-    const auto aggiungi = [&crc](unsigned char b) { crc = (crc << 8) ^ tabella[(crc >> 24) ^ b]; };
+    const auto aggiungi = [&crc](unsigned char b) {
+        crc = (crc << 8) ^ tabelle[0][(crc >> 24) ^ b];
+    };
+    const auto aggiungiQuattro = [&crc](const unsigned char* b) {
+        crc ^= std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 |
+               std::uint32_t{b[3]};
+        crc = tabelle[3][crc >> 24] ^ tabelle[2][(crc >> 16) & 0xFF] ^
+              tabelle[1][(crc >> 8) & 0xFF] ^ tabelle[0][crc & 0xFF];
+    };
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
@@ -121,8 +134,12 @@ std::optional<std::uint32_t> impronta(const std::string& file, std::uint64_t dim
             ::close(fd);
             return std::nullopt;
         }
-        for (ssize_t k = 0; k < n; ++k)
-            aggiungi(buffer[static_cast<std::size_t>(k)]);
+        const auto letto = static_cast<std::size_t>(n);
+        std::size_t k = 0;
+        for (; k + 4 <= letto; k += 4)
+            aggiungiQuattro(buffer.data() + k);
+        for (; k < letto; ++k)
+            aggiungi(buffer[k]);
     }
     if (letti != dimensione)
         return std::nullopt;
