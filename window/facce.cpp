@@ -1,6 +1,8 @@
 #include "facce.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #include <array>
@@ -23,6 +25,16 @@ constexpr std::array<File, 3> fileFacce{{
 constexpr std::size_t liberationMono = 0;
 constexpr std::size_t dejaVuSans = 1;
 
+// A face file's bytes where they lie in the program, not copied: Qt would otherwise read the
+// file whole once to register it and once more for each face that draws from it.
+QByteArray datiFaccia(const QString& percorso) {
+    const QResource risorsa(percorso);
+    if (risorsa.compressionAlgorithm() != QResource::NoCompression)
+        return risorsa.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(risorsa.data()),
+                                   static_cast<qsizetype>(risorsa.size()));
+}
+
 // Each file's family, as the font database registered it: loaded once, at the first font
 // asked for, after which a family name leads to these files before any installed one.
 const std::array<QString, fileFacce.size()>& famiglie() {
@@ -32,8 +44,8 @@ const std::array<QString, fileFacce.size()>& famiglie() {
         QFontDatabase::families();
         std::array<QString, fileFacce.size()> nomi;
         for (std::size_t i = 0; i < fileFacce.size(); ++i) {
-            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") +
-                                                             QLatin1String(fileFacce[i].nome));
+            const int id = QFontDatabase::addApplicationFontFromData(
+                datiFaccia(QStringLiteral(":/fonts/") + QLatin1String(fileFacce[i].nome)));
             nomi[i] = QFontDatabase::applicationFontFamilies(id).value(0);
             if (nomi[i].isEmpty())
                 qWarning("the face %s is missing from the program's resources", fileFacce[i].nome);

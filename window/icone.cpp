@@ -80,8 +80,10 @@ QPixmap maialino(QSize lato, qreal dpr) {
     // On a screen of one or two device pixels to the point one file is drawn for it, pixel for
     // pixel: only that one is decoded.
     if (dpr == 1.0 || dpr == 2.0) {
-        QPixmap figura = QPixmap::fromImage(
-            QImageReader(dpr == 1.0 ? file : QStringLiteral(":/art/pig@2x.png")).read());
+        QImageReader lettore(dpr == 1.0 ? file : QStringLiteral(":/art/pig@2x.png"), "png");
+        // A PNG read as such: guessing the format would load every image plugin there is.
+        lettore.setAutoDetectImageFormat(false);
+        QPixmap figura = QPixmap::fromImage(lettore.read());
         if (figura.size() == lato * dpr) {
             figura.setDevicePixelRatio(dpr);
             return figura;
