@@ -27,7 +27,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <atomic>
@@ -314,8 +316,11 @@ void Form1::scriviRisultato(bool decifrare) {
         auto documento = std::make_unique<QTextDocument>();
         documento->setDefaultFont(font);
         documento->setPlainText(risultato);
-        // The layout that the result box asks for, told of the whole text here.
+        // The layout that the result box asks for, told of the whole text here; and each
+        // line's own layout object made here, which the box then only resets.
         documento->setDocumentLayout(new QPlainTextDocumentLayout(documento.get()));
+        for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next())
+            b.layout();
         l->parolaEnorme = avvolgimento::haParolaEnorme(risultato);
         documento->moveToThread(gui);
         l->documento = std::move(documento);
@@ -336,8 +341,8 @@ void Form1::consegna() {
     txtRis->setWordWrapMode(enorme ? QTextOption::WrapAnywhere
                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
     // The box's first document is its own, and goes with the assignment; a later one is ours.
-    std::unique_ptr<QTextDocument> prima(
-        txtRis->document()->parent() == txtRis ? txtRis->document() : nullptr);
+    std::unique_ptr<QTextDocument> prima(txtRis->document()->parent() == txtRis ? txtRis->document()
+                                                                                : nullptr);
     documento->setParent(txtRis);
     txtRis->setDocument(documento.release());
     avvolgimento::proteggi(txtRis);
