@@ -76,12 +76,13 @@ QIcon finestra() {
 }
 
 QPixmap maialino(QSize lato, qreal dpr) {
-    const QString file = QStringLiteral(":/art/pig.png");
-    // On a screen of one or two device pixels to the point one file is drawn for it, pixel for
-    // pixel: only that one is decoded.
+    // On a screen of one or two device pixels to the point, one file is drawn for it pixel for
+    // pixel: only that one is read, from its unpacked copy (the same pixels as the PNG file).
     if (dpr == 1.0 || dpr == 2.0) {
-        QImageReader lettore(dpr == 1.0 ? file : QStringLiteral(":/art/pig@2x.png"), "png");
-        // A PNG read as such: guessing the format would load every image plugin there is.
+        QImageReader lettore(dpr == 1.0 ? QStringLiteral(":/art/pig.ppm")
+                                        : QStringLiteral(":/art/pig@2x.ppm"),
+                             "ppm");
+        // Guessing the format would load every image plugin there is to ask each.
         lettore.setAutoDetectImageFormat(false);
         QPixmap figura = QPixmap::fromImage(lettore.read());
         if (figura.size() == lato * dpr) {
@@ -89,8 +90,8 @@ QPixmap maialino(QSize lato, qreal dpr) {
             return figura;
         }
     }
-    // Any other density or size: the nearer file, scaled as Qt scales icons.
-    return QIcon(file).pixmap(lato, dpr);
+    // Any other density or size: the nearer PNG file, scaled as Qt scales icons.
+    return QIcon(QStringLiteral(":/art/pig.png")).pixmap(lato, dpr);
 }
 
 } // namespace icone
