@@ -42,7 +42,7 @@ constexpr Costante<T, N> tavolaVocali = [] {
     return t;
 }();
 
-// Unit k - 1 at k: the compressed first letters moved up to make room for the open word's.
+// Unit k - 1 at k: the units moved up to make room for the open word's first letter.
 template <typename T, std::size_t N>
 constexpr Costante<T, N> indietroUno = [] {
     Costante<T, N> t{};
@@ -174,11 +174,12 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
         const M consonanti = inizi & static_cast<M>(~vocaliQui);
 
         // The first letter of each word that ends here, at its end: the open word's, then
-        // those that begin here, in order. Whether each is a vowel, the same way on bits.
-        __m512i iniziali = U::comprimi(inizi, u);
-        const __m512i conAperta =
-            U::fondi(M{1}, U::permuta(indietroUno<T, N>.carica(), iniziali), U::uno(prima));
-        iniziali = U::fondi(aperta ? tutte : M{0}, iniziali, conAperta);
+        // those that begin here, in order, compressed out of the units moved one place on with
+        // the open word's first letter at place 0 (a word that begins at the last unit ends in
+        // a later window). Whether each is a vowel, the same way on bits.
+        const __m512i spostate =
+            U::fondi(M{1}, U::permuta(indietroUno<T, N>.carica(), u), U::uno(prima));
+        const __m512i iniziali = U::comprimi(static_cast<M>(inizi << 1) | M{aperta}, spostate);
         const __m512i allaFine = U::espandi(fini, iniziali);
         const std::uint64_t vocaliIniziali = _pext_u64(vocaliQui, inizi) << std::uint64_t{aperta} |
                                              std::uint64_t{aperta && isVocale(prima)};
