@@ -371,8 +371,25 @@ void Form1::txtArea_Decifra() {
     decifraParole();
 }
 
+void Form1::svuotaRisultato() {
+    QTextDocument* const vecchio = txtRis->document();
+    if (vecchio->parent() != txtRis) {
+        txtRis->clear();
+        return;
+    }
+    // A long result's document: an empty one takes its place, and it goes on a later turn of
+    // the event loop, out of the way of the command (80 ms for 50 MB).
+    auto* const vuoto = new QTextDocument(txtRis);
+    vuoto->setDocumentLayout(new QPlainTextDocumentLayout(vuoto));
+    vuoto->setDefaultFont(txtRis->font());
+    txtRis->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtRis->setDocument(vuoto);
+    avvolgimento::proteggi(txtRis);
+    vecchio->deleteLater();
+}
+
 void Form1::apriFumetto() {
-    txtRis->clear();
+    svuotaRisultato();
     Shape1->show();
     Line1->show();
 }
@@ -380,7 +397,7 @@ void Form1::apriFumetto() {
 void Form1::Command1_Click() {
     ferma();
     txtArea->clear();
-    txtRis->clear();
+    svuotaRisultato();
     Shape1->hide();
     Line1->hide();
     caratteri = 0;

@@ -57,6 +57,7 @@ private:
     void ferma();
     // A control by its name in the window's description.
     QWidget* controllo(std::string_view nome) const;
+    void svuotaRisultato();
     void apriFumetto();
     void coloraSito(QRgb colore, bool grassetto);
 

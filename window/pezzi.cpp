@@ -76,7 +76,16 @@ QString testo(const QTextDocument& documento, int da, int a) {
     // The raw text in one piece, where every block break is U+2029 at its position, and then
     // the pieces' breaks taken out in place: joining the blocks' texts one by one took as long
     // as translating the text seven times over (6 ms for a million characters of prose).
-    QString t = documento.toRawText().sliced(da, a - da);
+    QString t = documento.toRawText();
+    t.truncate(a);
+    t.remove(0, da);
+    // A document that never held a piece has no format that marks one: its raw text is the
+    // text, and its blocks need not be walked (a tenth of a second for 50 MB of prose).
+    const QList<QTextFormat> formati = documento.allFormats();
+    if (std::none_of(formati.begin(), formati.end(), [](const QTextFormat& f) {
+            return f.isBlockFormat() && f.boolProperty(proprietaContinua);
+        }))
+        return t;
     QChar* const inizio = t.data();
     QChar* scritto = inizio;
     qsizetype letto = 0;
