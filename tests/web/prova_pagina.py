@@ -32,6 +32,10 @@ FINESTRA = json.loads(Path(os.environ["ZIRBOLESE_DISPOSIZIONE"]).read_text(encod
 CONTROLLI = {c["nome"]: c for c in FINESTRA["controlli"]}
 LARGHEZZA, ALTEZZA = FINESTRA["larghezza"], FINESTRA["altezza"]
 ROSSO, BLU = "rgb(255, 0, 0)", "rgb(0, 0, 255)"
+# How long a wait for the page may last: a fresh browser and the engine's start take a second
+# or two, and many times that on a machine that builds and tests in parallel. A wait ends as
+# soon as its condition holds, so a working page never waits this long.
+ATTESA = 30
 
 
 def rgb(esadecimale):
@@ -62,7 +66,7 @@ class Pagina(unittest.TestCase):
     def el(self, nome):
         return self.driver.find_element(By.ID, nome)
 
-    def attendi(self, condizione, secondi=5):
+    def attendi(self, condizione, secondi=ATTESA):
         return WebDriverWait(self.driver, secondi, poll_frequency=0.02).until(lambda _: condizione())
 
     def valore(self, nome):
@@ -595,7 +599,7 @@ class Offline(Pagina):
         cls.profilo.cleanup()
 
     def test_works_offline_after_one_visit(self):
-        self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"), 10)
+        self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
         # Everything came from the page's own origin.
         origine = self.server.indirizzo.rstrip("/")
         risorse = self.js("return performance.getEntriesByType('resource').map(r => r.name)")
@@ -700,10 +704,9 @@ class Telefono(Pagina):
         prima = self.js("return document.getElementById('Form1').getBoundingClientRect().width")
         self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
         try:
-            self.attendi(lambda: self.visibile_ora()[4] == 2)
-            time.sleep(0.1)
             # Zoomed in, the visible part is half as wide, and the picture stays as it was.
-            self.assertAlmostEqual(self.visibile_ora()[2], 180, delta=0.5)
+            self.attendi(lambda: self.visibile_ora()[4] == 2
+                         and abs(self.visibile_ora()[2] - 180) <= 0.5)
             self.assertAlmostEqual(self.js(
                 "return document.getElementById('Form1').getBoundingClientRect().width"),
                 prima, delta=0.5)
@@ -917,7 +920,7 @@ class SitoProprio(Pagina):
         pass
 
     def carica(self):
-        self.attendi(lambda: self.js("return document.readyState") == "complete", 10)
+        self.attendi(lambda: self.js("return document.readyState") == "complete")
 
     def cache(self):
         return self.js("return caches.keys()") or []
@@ -926,7 +929,7 @@ class SitoProprio(Pagina):
 class Versioni(SitoProprio):
     def test_a_new_version_shows_within_two_reloads(self):
         self.driver.get(self.server.indirizzo)
-        self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"), 10)
+        self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
         self.js("return caches.open('altra-app').then(c => c.put('altra', new Response('x')))")
         versione_a = [n for n in self.cache() if n.startswith("zirbolese-")]
         self.assertEqual(len(versione_a), 1)
@@ -954,7 +957,7 @@ class Versioni(SitoProprio):
             # The first reload finds the new version: it takes over, and the page says so
             # without reloading under the player's typing.
             self.tasti("ciao")
-            self.attendi(lambda: self.visibile("novita"), 15)
+            self.attendi(lambda: self.visibile("novita"))
             avvisata = time.monotonic()
             self.assertEqual(self.valore("txtArea"), "ciao")
             self.assertIn("nuova versione", self.el("novita").text)
@@ -980,16 +983,20 @@ class Guasto(SitoProprio):
         datato(self.sito)
         self.driver.get(self.server.indirizzo)
         self.carica()
-        self.attendi(lambda: self.js("return document.getElementById('errore').open"), 10)
+        self.attendi(lambda: self.js("return document.getElementById('errore').open"))
         self.assertEqual(self.el("errore-testo").text,
                          "Impossibile avviare il gioco: ricarica la pagina")
         self.tasti(Keys.ENTER)
-        # TRADUCI and Ctrl+D open no empty balloon: they say it again.
+        # TRADUCI and Ctrl+D open no empty balloon: they say it again. Each close gives the
+        # input box the focus at once, so that the next keys are the box's.
         for azione in (lambda: self.premi("cmdTraduci"), lambda: self.con_ctrl("d")):
+            self.assertFalse(self.js("return document.getElementById('errore').open"))
+            self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
             azione()
             self.attendi(lambda: self.js("return document.getElementById('errore').open"))
             self.assertFalse(self.visibile("Shape1"))
             self.tasti(Keys.ESCAPE)
+        self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
         # Nothing of the broken version was kept.
         self.assertEqual([n for n in self.cache() if n.startswith("zirbolese-")], [])
 
@@ -1053,27 +1060,35 @@ class Facce(Pagina):
                     m.style.fontFamily = s.fontFamily;
                     m.textContent = 'iiii MMMM (0123) àèìòù';
                     document.body.append(m);""", nome)
-                radice = self.driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
-                nodo = self.driver.execute_cdp_cmd("DOM.querySelector", {
-                    "nodeId": radice, "selector": f"#misura-{nome}"})["nodeId"]
-                facce = self.driver.execute_cdp_cmd(
-                    "CSS.getPlatformFontsForNode", {"nodeId": nodo})["fonts"]
+                # The fonts of a node are known once it has been laid out with its text,
+                # which a busy browser may not have done yet: asked again until then.
+                def facce_del_nodo():
+                    cdp = self.driver.execute_cdp_cmd
+                    radice = cdp("DOM.getDocument", {})["root"]["nodeId"]
+                    nodo = cdp("DOM.querySelector", {
+                        "nodeId": radice, "selector": f"#misura-{nome}"})["nodeId"]
+                    return cdp("CSS.getPlatformFontsForNode", {"nodeId": nodo})["fonts"]
+                facce = self.attendi(facce_del_nodo)
                 self.assertEqual([(f["familyName"], f["isCustomFont"]) for f in facce],
                                  [(CONTROLLI[nome]["font"]["famiglia"], True)])
 
     def scatto(self, driver):
         driver.get(self.server.indirizzo)
-        WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+        WebDriverWait(driver, ATTESA).until(lambda d: d.execute_script(
             "return document.fonts.status") == "loaded")
         driver.execute_script("""
             document.getElementById('txtArea').value = arguments[0];
             document.getElementById('cmdTraduci').click();""",
             "Ciao, amico mio! Àè ìòù 0123\nLe parentesi (e i numeri)")
-        WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+        WebDriverWait(driver, ATTESA).until(lambda d: d.execute_script(
             "return document.getElementById('txtRis').value") != "")
         driver.execute_script("document.getElementById('Lblsito').style.fontWeight = '700';"
                               "document.activeElement.blur()")
-        time.sleep(0.2)
+        # The bold face in use and drawn: no time to guess on a busy machine.
+        driver.execute_async_script("""
+            const fatto = arguments[arguments.length - 1];
+            document.fonts.ready.then(
+                () => requestAnimationFrame(() => requestAnimationFrame(() => fatto())));""")
         return driver.get_screenshot_as_png()
 
     def test_the_same_under_a_hostile_fontconfig(self):

@@ -4,13 +4,20 @@
 import {alCentro} from './schermo.js';
 
 export function creaMessaggio(dialogo, ok, chiuso) {
+  // The focus moves on at once, not at the dialog's close event, which comes later: a key
+  // typed right after Esc or Enter belongs to the box, not to the control that opened it.
+  const chiudi = () => {
+    dialogo.close();
+    chiuso();
+  };
   dialogo.addEventListener('keydown', (e) => {
     if (e.key === 'Enter' || e.key === 'Escape') {
       e.preventDefault();
-      dialogo.close();
+      chiudi();
     }
   });
-  ok.addEventListener('click', () => dialogo.close());
+  ok.addEventListener('click', chiudi);
+  // A close by the browser itself (a phone's back gesture) gives the box the focus too.
   dialogo.addEventListener('close', chiuso);
   const centra = () => {
     if (dialogo.open) alCentro(dialogo);
