@@ -78,6 +78,7 @@ private slots:
 
     void pixels_data();
     void pixels();
+    void pictureIsTheArt();
     void selectionOnlyWithFocus_data();
     void selectionOnlyWithFocus();
     void enterPressesTheFocusedButton_data();
@@ -367,6 +368,15 @@ void TestFinestra::fineEndsTheProgram() {
 
 void TestFinestra::closeBoxEndsTheProgram() {
     QCOMPARE(eseguiFinoAllaFine(form.get(), [this] { form->close(); }), 0);
+}
+
+void TestFinestra::pictureIsTheArt() {
+    // Drawn pixel for pixel from the pig's art, whichever copy of it the window reads.
+    auto* const image1 = controllo<QLabel>(*form, "Image1");
+    const QImage visto =
+        image1->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(visto ==
+            QImage(u":/art/pig.png"_s).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void TestFinestra::pixels_data() {
