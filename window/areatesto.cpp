@@ -15,7 +15,12 @@
 
 namespace {
 const QKeySequence tastiDecifra(Qt::CTRL | Qt::Key_D);
-}
+// Redo's shortcut, the same on every platform. Qt's menu would name the platform theme's first
+// binding: Ctrl+Y on Windows and offscreen, Ctrl+Shift+Z under X11, where Ctrl+Y does nothing.
+// Ctrl+Shift+Z redoes in Qt's box under every keyboard scheme, and the web page takes the
+// menu's shortcuts as its own.
+const QKeySequence tastiRifai(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+} // namespace
 
 AreaTesto::AreaTesto(QWidget* parent)
     : QPlainTextEdit(parent)
@@ -35,6 +40,12 @@ AreaTesto::AreaTesto(QWidget* parent)
 QMenu* AreaTesto::creaMenu(const QPoint& posizione) {
     QMenu* const menu = createStandardContextMenu(posizione);
     menu->setObjectName(QStringLiteral("menuTxtArea"));
+    for (QAction* const azione : menu->actions()) {
+        // Qt writes an item's shortcut into its text, after a tab.
+        if (azione->objectName() == QLatin1String("edit-redo") && azione->text().contains(u'\t'))
+            azione->setText(azione->text().section(u'\t', 0, 0) + u'\t' +
+                            tastiRifai.toString(QKeySequence::NativeText));
+    }
     QAction* const primaDiQt = menu->actions().value(0);
     menu->insertAction(primaDiQt, decifra);
     menu->insertSeparator(primaDiQt);

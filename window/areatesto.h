@@ -8,7 +8,8 @@ class QMenu;
 // The input box: a plain text box that reports every key stroke yielding a character code
 // before the key takes effect, breaks the line on Ctrl+Enter too, and ignores pasted data
 // without text. It holds long lines in pieces (pezzi.h), which only its own text() joins.
-// Its context menu begins with its own command, decoding, which Ctrl+D in the box also gives.
+// Its context menu begins with its own command, decoding, which Ctrl+D in the box also gives,
+// and names one redo key on every platform.
 class AreaTesto : public QPlainTextEdit {
     Q_OBJECT
 

@@ -90,6 +90,19 @@ class Pagina(unittest.TestCase):
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(tasto).key_up(
             Keys.CONTROL).perform()
 
+    def scorciatoia(self, tasti):
+        # A shortcut as the window's menu writes it, "Ctrl+Shift+Z".
+        *modificatori, tasto = tasti.split("+")
+        premuti = [{"Ctrl": Keys.CONTROL, "Shift": Keys.SHIFT, "Alt": Keys.ALT}[m]
+                   for m in modificatori]
+        azioni = ActionChains(self.driver)
+        for m in premuti:
+            azioni.key_down(m)
+        azioni.send_keys(tasto.lower())
+        for m in reversed(premuti):
+            azioni.key_up(m)
+        azioni.perform()
+
     def avviso_aperto(self):
         return self.js("return document.getElementById('avviso').open")
 
@@ -539,7 +552,9 @@ class Menu(Pagina):
         self.assertTrue(self.avviso_aperto())
 
     def test_annulla_and_ripeti_by_menu_and_keys(self):
-        # One history for the menu and the keys: the typed word is one step.
+        # One history for the menu and the keys: the typed word is one step. Redo's key is
+        # the one that the window's menu names.
+        rifai = next(v["tasti"] for v in FINESTRA["menu"]["voci"] if v.get("nome") == "edit-redo")
         self.tasti("ciao")
         self.con_ctrl(Keys.ENTER)
         self.tasti("amico")
@@ -547,8 +562,8 @@ class Menu(Pagina):
                  (lambda: (self.apri_menu(), self.scegli("Annulla")), "ciao"),
                  (lambda: self.con_ctrl("z"), ""),
                  (lambda: (self.apri_menu(), self.scegli("Rifai")), "ciao"),
-                 (lambda: self.con_ctrl("y"), "ciao\n"),
-                 (lambda: self.con_ctrl("y"), "ciao\namico")]
+                 (lambda: self.scorciatoia(rifai), "ciao\n"),
+                 (lambda: self.scorciatoia(rifai), "ciao\namico")]
         for passo, testo in passi:
             passo()
             self.assertEqual(self.valore("txtArea"), testo)

@@ -8,6 +8,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -56,6 +59,27 @@ QString voce(const QAction* azione) {
     return azione->text().remove(u'&').section(u'\t', 0, 0);
 }
 
+// A menu item's text as Qt marks it: "&" before the underlined letter, "&&" for an ampersand.
+QString segnato(const QString& testo, int mnemonico) {
+    QString risultato;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (i == mnemonico)
+            risultato += u'&';
+        risultato += testo[i];
+        if (testo[i] == u'&')
+            risultato += u'&';
+    }
+    return risultato;
+}
+
+// The input box's menu that the web page draws, from the data kept in the tree.
+QJsonArray vociDellaPagina() {
+    QFile file(QStringLiteral(ZIRBOLESE_FORM1_JSON));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll())[u"menu"_s][u"voci"_s].toArray();
+}
+
 QStringList parole(const QString& testo) {
     return testo.split(QRegularExpression(u"[^A-Za-z]+"_s), Qt::SkipEmptyParts);
 }
@@ -81,6 +105,8 @@ private slots:
     void ctrlD_data();
     void ctrlD();
     void contextMenu();
+    void menuIsThePagesMenu();
+    void redoByTheMenusShortcut();
     void keyCounting();
     void accessibleTexts();
     void withoutDictionary();
@@ -185,6 +211,52 @@ void TestDecifra::contextMenu() {
     QTest::keyClick(lettera, Qt::Key_D);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(risultato(*form), u"Roma"_s);
+}
+
+// On the platform the test runs on, the real menu reads item for item as the page's: names,
+// texts, underlined letters and shortcuts.
+void TestDecifra::menuIsThePagesMenu() {
+    const QJsonArray voci = vociDellaPagina();
+    QVERIFY(!voci.isEmpty());
+    QMenu* const menu = apriMenu(area());
+    QVERIFY(menu);
+    const QList<QAction*> azioni = menu->actions();
+    QCOMPARE(azioni.size(), voci.size());
+    for (qsizetype i = 0; i < azioni.size(); ++i) {
+        const QAction* const azione = azioni[i];
+        const QJsonObject voce = voci[i].toObject();
+        const QByteArray dove = QByteArray::number(i) + ' ' + azione->objectName().toUtf8();
+        QVERIFY2(azione->isSeparator() == voce[u"separatore"_s].toBool(), dove);
+        if (azione->isSeparator())
+            continue;
+        QCOMPARE(azione->objectName(), voce[u"nome"_s].toString());
+        // Qt's own items carry their shortcut in the text, after a tab; the window's own
+        // command shows its action's shortcut.
+        const QStringList parti = azione->text().split(u'\t');
+        QCOMPARE(parti[0], segnato(voce[u"testo"_s].toString(), voce[u"mnemonico"_s].toInt()));
+        const QString tasti = parti.size() > 1 ? parti[1]
+                              : azione->isShortcutVisibleInContextMenu()
+                                  ? azione->shortcut().toString(QKeySequence::NativeText)
+                                  : QString();
+        QCOMPARE(tasti, voce[u"tasti"_s].toString());
+    }
+    menu->close();
+}
+
+// The shortcut that the menu names beside "Rifai" redoes in the box, here as on the page.
+void TestDecifra::redoByTheMenusShortcut() {
+    QString tasti;
+    for (const QJsonValue v : vociDellaPagina()) {
+        if (v[u"nome"_s].toString() == u"edit-redo"_s)
+            tasti = v[u"tasti"_s].toString();
+    }
+    const QKeySequence rifai = QKeySequence::fromString(tasti, QKeySequence::NativeText);
+    QCOMPARE(rifai.count(), 1);
+    QTest::keyClicks(area(), u"ciao"_s);
+    QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(area()->toPlainText(), QString());
+    QTest::keySequence(area(), rifai);
+    QCOMPARE(area()->toPlainText(), u"ciao"_s);
 }
 
 void TestDecifra::keyCounting() {
