@@ -109,11 +109,11 @@ set(CPACK_DEBIAN_WINDOW_PACKAGE_SECTION games)
 # Qt's platform plugins for X11 and for no display (xcb, offscreen) are in libqt6gui6, which
 # the program links: the shared-library dependencies name it. Qt's Wayland plugin is apart, so
 # that the window runs natively on a Wayland desktop rather than through XWayland; then the
-# faces that Qt falls back on for a character that the window's own faces lack, and the Italian
-# dictionary that Ctrl+D settles ambiguous words with (libhunspell alone recommends an English
-# one).
-set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS
-    "qt6-wayland, fonts-liberation, fonts-dejavu-core, hunspell-it")
+# Italian dictionary that Ctrl+D settles ambiguous words with (libhunspell alone recommends an
+# English one). No font package: the window draws with the faces in its resources, and for a
+# character that they lack Qt falls back on fontconfig's faces, which fontconfig-config
+# depends on.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "qt6-wayland, hunspell-it")
 # The command-line tool.
 set(CPACK_DEBIAN_WINDOW_PACKAGE_SUGGESTS "zirbolese-cli")
 
