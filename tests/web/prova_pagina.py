@@ -661,14 +661,19 @@ class Telefono(Pagina):
         self.assertLessEqual(r["bottom"], y + altezza + 0.5, nome)
         return r
 
-    def tocca(self, nome, tenuto):
-        """A finger on the middle of a control, held for that long."""
+    def tocca(self, nome, tenuto=None, menu=None):
+        """A finger on the middle of a control, held for that long, or until that menu has
+        opened: a busy browser may run the long press's timer late, after a finger lifted
+        at a fixed time."""
         r = self.js("return document.getElementById(arguments[0]).getBoundingClientRect()"
                     ".toJSON()", nome)
         punto = {"x": r["left"] + r["width"] / 2, "y": r["top"] + r["height"] / 2}
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchStart", "touchPoints": [punto]})
-        time.sleep(tenuto)
+        if menu:
+            self.attendi(lambda: self.visibile(menu))
+        else:
+            time.sleep(tenuto)
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
 
@@ -692,8 +697,7 @@ class Telefono(Pagina):
                                  [larghezza, altezza])
                 self.assertEqual(self.js("return innerWidth"), larghezza)
                 # The menu and the warning lie on the screen as well.
-                self.tocca("txtArea", 0.7)
-                self.attendi(lambda: self.visibile("menuTxtArea"))
+                self.tocca("txtArea", menu="menuTxtArea")
                 self.dentro("menuTxtArea", vista)
                 self.js("document.getElementById('avviso').showModal()")
                 self.js("window.dispatchEvent(new Event('resize'))")
@@ -726,8 +730,7 @@ class Telefono(Pagina):
                 "return document.getElementById('Form1').getBoundingClientRect().width"),
                 prima, delta=0.5)
             # The menu opens on the part that is seen.
-            self.tocca("txtArea", 0.7)
-            self.attendi(lambda: self.visibile("menuTxtArea"))
+            self.tocca("txtArea", menu="menuTxtArea")
             self.dentro("menuTxtArea", self.visibile_ora())
         finally:
             self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
@@ -739,8 +742,7 @@ class Telefono(Pagina):
         self.tocca("txtArea", 0.05)
         time.sleep(0.7)
         self.assertFalse(self.visibile("menuTxtArea"))
-        self.tocca("txtArea", 0.7)
-        self.attendi(lambda: self.visibile("menuTxtArea"))
+        self.tocca("txtArea", menu="menuTxtArea")
         # The box keeps the focus, and the phone its keyboard; a tap elsewhere closes it.
         self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
         self.tocca("Image1", 0.05)
@@ -748,8 +750,7 @@ class Telefono(Pagina):
         self.premi("cmdTraduci")
         self.fumetto()
         self.assertFalse(self.visibile("menuTxtArea"))
-        self.tocca("txtRis", 0.7)
-        self.attendi(lambda: self.visibile("menuTxtRis"))
+        self.tocca("txtRis", menu="menuTxtRis")
         voci = self.js("return [...document.querySelectorAll('#menuTxtRis [role=menuitem]')]"
                        ".map(v => v.firstChild.textContent)")
         condividi = self.js("return 'share' in navigator")
@@ -775,8 +776,7 @@ class Telefono(Pagina):
         self.js("document.getElementById('txtArea').value = 'Ciao amico'")
         self.premi("cmdTraduci")
         self.fumetto()
-        self.tocca("txtRis", 0.7)
-        self.attendi(lambda: self.visibile("menuTxtRis"))
+        self.tocca("txtRis", menu="menuTxtRis")
         self.tocca("menuTxtRis-condividi", 0.05)
         self.attendi(lambda: self.js("return window.condiviso") is not None)
         self.assertEqual(self.js("return window.condiviso"), {"text": self.valore("txtRis")})
