@@ -6,16 +6,15 @@
 //   traduci_50M_gui_blocked_s   (the goal: at most 0.1)
 //   traduci_50M_total_s
 //   decifra_50M_gui_blocked_s
-#include "applicazione.h"
 #include "areatesto.h"
 #include "dialoghi.h"
 #include "form1.h"
 #include "prosa.h"
+#include "senzaschermo.h"
 
 #include <zirbolese/traduttore.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -112,9 +111,7 @@ std::vector<Attesa> attese(const QString& testo, bool decifrare) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    applicazione::prepara(app);
+    bench::ApplicazioneSenzaSchermo app(argc, argv);
     // Past the sixth line every key press warns; nobody is there to answer.
     dialoghi::impostaRisposta([](QMessageBox&) {});
 

@@ -3,11 +3,11 @@
 // word. Figures, in CPU seconds per key press:
 //   incolla_prosa_5M_s_per_key
 //   incolla_parola_5M_s_per_key
-#include "applicazione.h"
 #include "areatesto.h"
 #include "dialoghi.h"
 #include "form1.h"
 #include "prosa.h"
+#include "senzaschermo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -80,9 +80,7 @@ QString prosaSenzaRitorni() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    applicazione::prepara(app);
+    bench::ApplicazioneSenzaSchermo app(argc, argv);
     // Past the sixth line every key press warns; nobody is there to answer.
     dialoghi::impostaRisposta([](QMessageBox&) {});
 

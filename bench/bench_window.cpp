@@ -1,15 +1,14 @@
 // "TRADUCI" on long input, beside the floor that the result box itself sets: putting the same
 // result text into it; and decoding, from the input box to the balloon, beside "TRADUCI" on the
 // same prose.
-#include "applicazione.h"
 #include "figures.h"
 #include "form1.h"
 #include "prosa.h"
+#include "senzaschermo.h"
 
 #include <zirbolese/traduttore.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -73,9 +72,7 @@ BENCHMARK_CAPTURE(impostaTesto, 1Mi, unMi)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decifra, 1Mi, unMi)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    applicazione::prepara(app);
+    bench::ApplicazioneSenzaSchermo app(argc, argv);
     finestra = std::make_unique<Form1>();
     finestra->show();
     const int esito =

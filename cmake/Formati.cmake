@@ -13,16 +13,7 @@ endfunction()
 # In XML character data or an attribute value. XML 1.0 cannot carry control characters other
 # than tab, line feed and carriage return at all, so a value with one is refused.
 function(zirbolese_testo_xml out value)
-    set(vietati "")
-    foreach(codice RANGE 1 31)
-        if(NOT codice MATCHES "^(9|10|13)$")
-            string(ASCII ${codice} carattere)
-            string(APPEND vietati "${carattere}")
-        endif()
-    endforeach()
-    if(value MATCHES "[${vietati}]")
-        message(FATAL_ERROR "A value for an XML file holds a control character: ${value}")
-    endif()
+    zirbolese_rifiuta_controlli("${value}" "an XML file" 9 10 13 127)
     string(REPLACE "&" "&amp;" value "${value}")
     string(REPLACE "<" "&lt;" value "${value}")
     string(REPLACE ">" "&gt;" value "${value}")
@@ -53,15 +44,21 @@ function(zirbolese_stringa_rc out value)
 endfunction()
 
 # Refuses a value that holds a control character (codes 1 to 31, and 127), naming the kind of
-# file it was meant for.
+# file it was meant for; the codes after that name are those that this file can carry after all.
 function(zirbolese_rifiuta_controlli value file)
-    set(controlli "")
+    set(codici 127)
     foreach(codice RANGE 1 31)
+        list(APPEND codici ${codice})
+    endforeach()
+    if(ARGN)
+        list(REMOVE_ITEM codici ${ARGN})
+    endif()
+    set(controlli "")
+    foreach(codice IN LISTS codici)
         string(ASCII ${codice} carattere)
         string(APPEND controlli "${carattere}")
     endforeach()
-    string(ASCII 127 canc)
-    if(value MATCHES "[${controlli}${canc}]")
+    if(value MATCHES "[${controlli}]")
         message(FATAL_ERROR "A value for ${file} holds a control character: ${value}")
     endif()
 endfunction()
@@ -82,11 +79,11 @@ function(zirbolese_campo_deb out value)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# A JSON string's content: backslash and quote escaped, and a control character, which JSON
-# would need as \u escapes, refused (the site address is checked for printable ASCII anyway).
+# A JSON string's content: with no control character, which JSON would need as \u escapes and
+# which is refused (the site address is checked for printable ASCII anyway), it is escaped as a
+# C string is, backslash and quote.
 function(zirbolese_stringa_json out value)
     zirbolese_rifiuta_controlli("${value}" "a JSON file")
-    string(REPLACE "\\" "\\\\" value "${value}")
-    string(REPLACE "\"" "\\\"" value "${value}")
+    zirbolese_stringa_c(value "${value}")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()

@@ -7,17 +7,11 @@ completion=$1
 cli=$2
 bash_completion=/usr/share/bash-completion/bash_completion
 [ -f "$bash_completion" ] || { echo "FALLITO: $bash_completion is missing (bash-completion)" >&2; exit 1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# shellcheck source-path=SCRIPTDIR source=comune.sh
+source "$(dirname "${BASH_SOURCE[0]}")/comune.sh"
 
 # shellcheck source=/dev/null
 source "$bash_completion"
-
-errori=0
-fallito() {
-    echo "FALLITO: $*" >&2
-    errori=$((errori + 1))
-}
 
 # bash-completion loads a command's completion on first use, from
 # share/bash-completion/completions/NAME in the data folders: installed under its name there,
@@ -69,4 +63,4 @@ prova "file names" "$(attesi lettera.txt lettera.zir lettere)" lett
 prova "file names after an option" "$(attesi altro.txt)" -d alt
 prova "after --, a word that begins with a dash is a file name" "$(attesi -strano.txt)" -- -s
 
-[ "$errori" -eq 0 ] || { echo "$errori case(s) failed" >&2; exit 1; }
+finisci completamento

@@ -10,17 +10,10 @@ set -uo pipefail
 elenco=$1
 cli=$2
 cartella=/usr/share/hunspell
-qui=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# shellcheck source-path=SCRIPTDIR source=comune.sh
+source "$(dirname "${BASH_SOURCE[0]}")/comune.sh"
 export LC_ALL=C
 unset DICPATH
-
-errori=0
-fallito() {
-    echo "FALLITO: $*" >&2
-    errori=$((errori + 1))
-}
 for programma in unmunch strace; do
     command -v $programma > /dev/null || { echo "$programma is missing: scripts/deps test" >&2; exit 1; }
 done
@@ -66,5 +59,4 @@ if cmp -s "$tmp/registrati" "$tmp/installati"; then
 fi
 DICPATH=$cartella hunspell_legge || fallito "under DICPATH, hunspell does not read the dictionary"
 
-[ "$errori" -eq 0 ] || { echo "$errori casi falliti" >&2; exit 1; }
-echo "decisioni: tutto bene"
+finisci decisioni

@@ -6,18 +6,11 @@
 set -uo pipefail
 gruppo=$1
 cli=$2
-qui=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# shellcheck source-path=SCRIPTDIR source=comune.sh
+source "$(dirname "${BASH_SOURCE[0]}")/comune.sh"
 export LC_ALL=C
 # The default dictionary search, unless a case sets its own.
 unset DICPATH
-
-errori=0
-fallito() {
-    echo "FALLITO: $*" >&2
-    errori=$((errori + 1))
-}
 
 # esegui ARGS...: runs the program on $tmp/in, into $tmp/out and $tmp/err; sets $stato.
 esegui() {
@@ -542,5 +535,4 @@ case "$gruppo" in
     errori) errori_ ;;
     *) echo "gruppo sconosciuto: $gruppo" >&2; exit 2 ;;
 esac
-[ "$errori" -eq 0 ] || { echo "$errori casi falliti" >&2; exit 1; }
-echo "$gruppo: tutto bene"
+finisci "$gruppo"
