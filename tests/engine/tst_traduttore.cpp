@@ -1,3 +1,5 @@
+#include "esempi.h"
+
 #include <zirbolese/percorso.h>
 #include <zirbolese/traduttore.h>
 
@@ -259,16 +261,7 @@ void TestTraduttore::trovaParole_data() {
                                   << "     ";
     QTest::newRow("one word") << "ciao"
                               << " iaoca ";
-    QTest::newRow("sentence") << "Ciao, amico mio"
-                              << " iaoCa, amicosta ioma ";
-    QTest::newRow("names") << "Anna e Marco"
-                           << " Annasta esta arcoMa ";
-    QTest::newRow("apostrophe") << "l'uovo"
-                                << " la'uovosta ";
-    QTest::newRow("accented letter ends a word") << "perché"
-                                                 << " erchpaé ";
-    QTest::newRow("digit splits a word") << "x1y"
-                                         << " xa1ya ";
+    esempi::traduzioni();
     QTest::newRow("brackets") << "(uno)"
                               << " (unosta) ";
     QTest::newRow("number") << "anno 2003!"

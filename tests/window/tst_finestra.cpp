@@ -1,4 +1,5 @@
 // The window as a person sees and uses it: layout, looks, the four commands and the balloon.
+#include "esempi.h"
 #include "supporto.h"
 
 #include <zirbolese/configurazione.h>
@@ -236,16 +237,7 @@ void TestFinestra::translatesWhatIsTyped_data() {
     QTest::addColumn<QString>("digitato");
     QTest::addColumn<QString>("atteso");
 
-    QTest::newRow("sentence") << "Ciao, amico mio"
-                              << " iaoCa, amicosta ioma ";
-    QTest::newRow("names") << "Anna e Marco"
-                           << " Annasta esta arcoMa ";
-    QTest::newRow("apostrophe") << "l'uovo"
-                                << " la'uovosta ";
-    QTest::newRow("accent ends a word") << "perché"
-                                        << " erchpaé ";
-    QTest::newRow("digit splits") << "x1y"
-                                  << " xa1ya ";
+    esempi::traduzioni();
     QTest::newRow("numbers and brackets") << "(uno) anno 2003!"
                                           << " (unosta) annosta 2003! ";
     QTest::newRow("two lines") << "ciao\nmondo" << u" iaoca\u2029ondoma "_s;
