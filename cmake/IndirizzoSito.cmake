@@ -61,6 +61,10 @@ function(zirbolese_verifica_indirizzo valore out)
         file(REMOVE "${file}")
         if(esito EQUAL 0)
             set(perche "")
+        elseif(perche STREQUAL "")
+            # A checker that fails without a word (it could not read the file, it crashed)
+            # has not said yes.
+            set(perche "the checker of addresses failed (${esito})")
         endif()
     else()
         # Without Qt at hand, the address's shape by RFC 3986 in the form that Qt keeps as it

@@ -119,6 +119,17 @@ caso accetta percento 'https://a.example/a%20b%C3%A8'
 caso accetta ipv6 'https://[::1]:8443/'
 caso accetta utente 'https://u:p@a.example/'
 
+# A checker that fails without saying why accepts nothing.
+mkdir -p "$lavoro/muto/uscita"
+printf '#!/bin/sh\nexit 2\n' > "$lavoro/muto/falso"
+chmod +x "$lavoro/muto/falso"
+printf '%s' 'https://zirbo.example/' > "$lavoro/muto/valore"
+cmake -DVALORE="$lavoro/muto/valore" -DVERIFICATORE="$lavoro/muto/falso" \
+    -DUSCITA="$lavoro/muto/uscita" -DPROJECT_VERSION="$versione" \
+    -P "$sorgenti/tests/desktop/indirizzo.cmake"
+grep -qs "the checker of addresses failed" "$lavoro/muto/uscita/rifiutato" ||
+    fallito "a checker that failed without a word accepted the address"
+
 # 153 pixels are 9792 64ths; the default address is 9553, a quote 235 and an "i" 263.
 larghezza entra predefinito 'https://zirbo.example/'
 larghezza entra al-limite "https://zirbo.example/'"
