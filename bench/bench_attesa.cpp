@@ -1,8 +1,12 @@
-// How long the window stops answering during "TRADUCI" and Ctrl+D on 50 million characters of
-// prose: the longest stretch in which the GUI thread does not get back to its event loop, from
-// the click to the result in the balloon, beside the whole time that the command takes. A timer
-// that fires whenever the loop is free marks each return. Five runs on the same pasted text;
-// figures in seconds, the median with the minimum beside it:
+// How long the window stops answering on 50 million characters of prose: during their paste,
+// and during "TRADUCI" and Ctrl+D on them. The figure is the longest stretch in which the GUI
+// thread does not get back to its event loop, from the command to its result (the text in the
+// box, the result in the balloon), beside the whole time that the command takes. A timer that
+// fires whenever the loop is free marks each return. Five runs, each paste into a fresh window,
+// each command on the same pasted text; figures in seconds, the median with the minimum beside
+// it:
+//   incolla_50M_gui_blocked_s
+//   incolla_50M_total_s
 //   traduci_50M_gui_blocked_s   (the goal: at most 0.1)
 //   traduci_50M_total_s
 //   decifra_50M_gui_blocked_s
@@ -39,8 +43,8 @@ struct Attesa {
 };
 
 // Runs the command from the event loop and waits for its result: done once the busy cursor is
-// gone and the balloon holds text.
-Attesa misura(const std::function<void()>& comando, const QPlainTextEdit* risultato) {
+// gone and `fatto` says the result is there.
+Attesa misura(const std::function<void()>& comando, const std::function<bool()>& fatto) {
     QElapsedTimer orologio;
     orologio.start();
     qint64 ultimo = 0;
@@ -54,7 +58,7 @@ Attesa misura(const std::function<void()>& comando, const QPlainTextEdit* risult
         if (partito)
             massimo = std::max(massimo, ora - ultimo);
         ultimo = ora;
-        if (partito && !QGuiApplication::overrideCursor() && !risultato->document()->isEmpty())
+        if (partito && !QGuiApplication::overrideCursor() && fatto())
             ciclo.quit();
     });
     QTimer::singleShot(0, [&] {
@@ -103,7 +107,27 @@ std::vector<Attesa> attese(const QString& testo, bool decifrare) {
                 else
                     traduci->click();
             },
-            risultato));
+            [risultato] { return !risultato->document()->isEmpty(); }));
+    }
+    return tempi;
+}
+
+// Pastes the text by Ctrl+V's path into an empty box of a fresh window, giri times.
+std::vector<Attesa> incollature(const QString& testo) {
+    QGuiApplication::clipboard()->setText(testo);
+    std::vector<Attesa> tempi;
+    for (int i = 0; i < giri; ++i) {
+        Form1 finestra;
+        finestra.show();
+        auto* const area = finestra.findChild<AreaTesto*>(QStringLiteral("txtArea"));
+        area->setFocus();
+        QCoreApplication::processEvents();
+        tempi.push_back(
+            misura([area] { area->paste(); }, [area] { return !area->document()->isEmpty(); }));
+        if (area->testo().size() != QString(testo).remove(u'\r').size()) {
+            std::fprintf(stderr, "bench_attesa: the paste did not arrive whole\n");
+            std::exit(1);
+        }
     }
     return tempi;
 }
@@ -115,6 +139,12 @@ int main(int argc, char** argv) {
     // Past the sixth line every key press warns; nobody is there to answer.
     dialoghi::impostaRisposta([](QMessageBox&) {});
 
+    std::vector<double> bloccataIncolla;
+    std::vector<double> totaleIncolla;
+    for (const Attesa& a : incollature(prosa(false))) {
+        bloccataIncolla.push_back(a.bloccata);
+        totaleIncolla.push_back(a.totale);
+    }
     std::vector<double> bloccata;
     std::vector<double> totale;
     for (const Attesa& a : attese(prosa(false), false)) {
@@ -124,6 +154,8 @@ int main(int argc, char** argv) {
     std::vector<double> bloccataDecifra;
     for (const Attesa& a : attese(prosa(true), true))
         bloccataDecifra.push_back(a.bloccata);
+    stampa("incolla_50M_gui_blocked_s", bloccataIncolla);
+    stampa("incolla_50M_total_s", totaleIncolla);
     stampa("traduci_50M_gui_blocked_s", bloccata);
     stampa("traduci_50M_total_s", totale);
     stampa("decifra_50M_gui_blocked_s", bloccataDecifra);

@@ -12,8 +12,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimerEvent>
 
 namespace {
+// How long one slice of a long paste holds the event loop up.
+constexpr int millisecondiPerPasso = 20;
 const QKeySequence tastiDecifra(Qt::CTRL | Qt::Key_D);
 // Redo's shortcut, the same on every platform. Qt's menu would name the platform theme's first
 // binding: Ctrl+Y on Windows and offscreen, Ctrl+Shift+Z under X11, where Ctrl+Y does nothing.
@@ -37,6 +40,11 @@ AreaTesto::AreaTesto(QWidget* parent)
     connect(decifra, &QAction::triggered, this, &AreaTesto::decifraRichiesto);
 }
 
+AreaTesto::~AreaTesto() {
+    if (inserimento)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 QMenu* AreaTesto::creaMenu(const QPoint& posizione) {
     QMenu* const menu = createStandardContextMenu(posizione);
     menu->setObjectName(QStringLiteral("menuTxtArea"));
@@ -58,8 +66,85 @@ void AreaTesto::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-QString AreaTesto::testo() const {
+QString AreaTesto::testo() {
+    finisciIncolla();
     return pezzi::testo(*document(), 0, document()->characterCount() - 1);
+}
+
+void AreaTesto::svuota() {
+    if (inserimento) {
+        passoIncolla.stop();
+        cursoreIncolla = QTextCursor();
+        inserimento.reset();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    clear();
+}
+
+namespace {
+// The events through which the user changes the box, or reads from it.
+bool daUtente(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool AreaTesto::event(QEvent* event) {
+    if (inserimento && daUtente(event))
+        finisciIncolla();
+    return QPlainTextEdit::event(event);
+}
+
+bool AreaTesto::viewportEvent(QEvent* event) {
+    if (inserimento && daUtente(event))
+        finisciIncolla();
+    return QPlainTextEdit::viewportEvent(event);
+}
+
+void AreaTesto::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != passoIncolla.timerId()) {
+        QPlainTextEdit::timerEvent(event);
+        return;
+    }
+    incollaAPassi();
+}
+
+void AreaTesto::incollaAPassi() {
+    cursoreIncolla.joinPreviousEditBlock();
+    const bool finito = inserimento->avanza(cursoreIncolla, millisecondiPerPasso);
+    cursoreIncolla.endEditBlock();
+    if (finito)
+        chiudiIncolla();
+}
+
+void AreaTesto::finisciIncolla() {
+    if (!inserimento)
+        return;
+    cursoreIncolla.joinPreviousEditBlock();
+    while (!inserimento->avanza(cursoreIncolla, millisecondiPerPasso)) {
+    }
+    cursoreIncolla.endEditBlock();
+    chiudiIncolla();
+}
+
+void AreaTesto::chiudiIncolla() {
+    passoIncolla.stop();
+    inserimento.reset();
+    setTextCursor(cursoreIncolla);
+    cursoreIncolla = QTextCursor();
+    QGuiApplication::restoreOverrideCursor();
+    ensureCursorVisible();
 }
 
 void AreaTesto::keyPressEvent(QKeyEvent* event) {
@@ -108,19 +193,26 @@ bool AreaTesto::canInsertFromMimeData(const QMimeData* source) const {
 void AreaTesto::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText())
         return;
-    const QString testo = source->text();
-    const bool lungo = testo.size() >= testoLungo;
-    if (lungo) {
-        // Shown before the box takes the text in, which the event loop cannot interrupt.
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        QGuiApplication::sync();
-    }
+    finisciIncolla();
+    QString testo = source->text();
     QTextCursor cursore = textCursor();
-    pezzi::inserisci(cursore, testo);
-    setTextCursor(cursore);
-    if (lungo)
-        QGuiApplication::restoreOverrideCursor();
-    ensureCursorVisible();
+    if (testo.size() < testoLungo) {
+        pezzi::inserisci(cursore, testo);
+        setTextCursor(cursore);
+        ensureCursorVisible();
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    inserimento = std::make_unique<pezzi::Inserimento>(std::move(testo));
+    cursoreIncolla = cursore;
+    cursoreIncolla.beginEditBlock();
+    cursoreIncolla.removeSelectedText();
+    const bool finito = inserimento->avanza(cursoreIncolla, millisecondiPerPasso);
+    cursoreIncolla.endEditBlock();
+    if (finito)
+        chiudiIncolla();
+    else
+        passoIncolla.start(0, this);
 }
 
 QMimeData* AreaTesto::createMimeDataFromSelection() const {

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <memory>
+
+namespace pezzi {
+class Inserimento;
+}
 
 class QAction;
 class QMenu;
@@ -15,14 +23,18 @@ class AreaTesto : public QPlainTextEdit {
 
 public:
     explicit AreaTesto(QWidget* parent);
+    ~AreaTesto() override;
 
     // Characters from which pasting them, or translating them into the result box, takes
-    // about a fifth of a second or more (50 million take 2.6 s and 2.2 s): the window then
-    // shows the busy cursor.
+    // about a fifth of a second or more (50 million took 3 s and 2.2 s at once): the window
+    // then shows the busy cursor, and pastes them a slice at a time.
     static constexpr qsizetype testoLungo = qsizetype{4} << 20;
 
     // The text as typed and pasted: the document's raw text, the pieces of each line joined.
-    QString testo() const;
+    // A long paste still going in is finished first.
+    QString testo();
+    // Empties the box, and drops what is left of a long paste.
+    void svuota();
     QAction* azioneDecifra() const { return decifra; }
     // The context menu for a point of the box, owned by the caller: decoding, a separator and
     // Qt's own items. The web page's menu is written from it.
@@ -35,6 +47,9 @@ signals:
     void decifraRichiesto();
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -43,5 +58,15 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // A long paste goes in a slice at each turn of the event loop, so that the window draws
+    // and can be closed meanwhile; it stays one undo step. Whatever the user does to the box,
+    // and whatever reads its text, finishes it first, so nothing sees it half in.
+    void incollaAPassi();
+    void finisciIncolla();
+    void chiudiIncolla();
+
     QAction* const decifra;
+    std::unique_ptr<pezzi::Inserimento> inserimento;
+    QTextCursor cursoreIncolla;
+    QBasicTimer passoIncolla;
 };

@@ -396,7 +396,7 @@ void Form1::apriFumetto() {
 
 void Form1::Command1_Click() {
     ferma();
-    txtArea->clear();
+    txtArea->svuota();
     svuotaRisultato();
     Shape1->hide();
     Line1->hide();

@@ -1,5 +1,6 @@
 #include "pezzi.h"
 
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -34,15 +35,29 @@ qsizetype taglio(QStringView riga) {
     return riga[lunghezzaPezzo - 1].isHighSurrogate() ? lunghezzaPezzo - 1 : lunghezzaPezzo;
 }
 
-void inserisciRiga(QTextCursor& cursore, QStringView riga) {
-    while (riga.size() > lunghezzaPezzo) {
-        const qsizetype n = taglio(riga);
-        cursore.insertText(riga.first(n).toString());
-        cursore.insertBlock(formatoPezzo());
-        riga = riga.sliced(n);
+// Inserts what comes next in the text from `letto` on: a line break, or the rest of the line up
+// to a piece's length (then the break to the next piece). Returns the new `letto`.
+qsizetype inserisciUnPasso(QTextCursor& cursore, QStringView tutto, qsizetype letto) {
+    if (fineRiga(tutto[letto])) {
+        const bool crlf =
+            tutto[letto] == u'\r' && letto + 1 < tutto.size() && tutto[letto + 1] == u'\n';
+        // A line of its own, even where the paste fell in a piece.
+        cursore.insertBlock(QTextBlockFormat());
+        return letto + (crlf ? 2 : 1);
     }
-    if (!riga.isEmpty())
+    qsizetype fine = letto;
+    const qsizetype limite = std::min(tutto.size(), letto + lunghezzaPezzo + 1);
+    while (fine < limite && !fineRiga(tutto[fine]))
+        ++fine;
+    const QStringView riga = tutto.sliced(letto, fine - letto);
+    if (riga.size() <= lunghezzaPezzo) {
         cursore.insertText(riga.toString());
+        return fine;
+    }
+    const qsizetype n = taglio(riga);
+    cursore.insertText(riga.first(n).toString());
+    cursore.insertBlock(formatoPezzo());
+    return letto + n;
 }
 
 } // namespace
@@ -55,21 +70,17 @@ void inserisci(QTextCursor& cursore, const QString& testo) {
     cursore.beginEditBlock();
     cursore.removeSelectedText();
     const QStringView tutto(testo);
-    qsizetype inizio = 0;
-    for (;;) {
-        qsizetype fine = inizio;
-        while (fine < tutto.size() && !fineRiga(tutto[fine]))
-            ++fine;
-        inserisciRiga(cursore, tutto.sliced(inizio, fine - inizio));
-        if (fine == tutto.size())
-            break;
-        inizio = fine + 1;
-        if (tutto[fine] == u'\r' && inizio < tutto.size() && tutto[inizio] == u'\n')
-            ++inizio;
-        // A line of its own, even where the paste fell in a piece.
-        cursore.insertBlock(QTextBlockFormat());
-    }
+    for (qsizetype letto = 0; letto < tutto.size();)
+        letto = inserisciUnPasso(cursore, tutto, letto);
     cursore.endEditBlock();
+}
+
+bool Inserimento::avanza(QTextCursor& cursore, int millisecondi) {
+    QElapsedTimer orologio;
+    orologio.start();
+    while (!finito() && !orologio.hasExpired(millisecondi))
+        letto = inserisciUnPasso(cursore, testo, letto);
+    return finito();
 }
 
 QString testo(const QTextDocument& documento, int da, int a) {

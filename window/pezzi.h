@@ -3,6 +3,8 @@
 #include <QString>
 #include <Qt>
 
+#include <utility>
+
 class QTextBlock;
 class QTextCursor;
 class QTextDocument;
@@ -22,6 +24,22 @@ bool continua(const QTextBlock& blocco);
 // Puts plain text at the cursor, in place of its selection, as a paste does: CR LF, CR, LF and
 // U+2029 break the line, and each line longer than a piece is cut into pieces. One undo step.
 void inserisci(QTextCursor& cursore, const QString& testo);
+
+// The same insertion a little at a time, for text so long that the event loop must run in
+// between: each step puts the next pieces at the cursor, which the caller keeps in one edit
+// block (begun before the first step, joined again for each further one).
+class Inserimento {
+public:
+    explicit Inserimento(QString testo)
+        : testo(std::move(testo)) {}
+    // Inserts pieces until about `millisecondi` have gone by; returns whether all is in.
+    bool avanza(QTextCursor& cursore, int millisecondi);
+    bool finito() const { return letto == testo.size(); }
+
+private:
+    QString testo;
+    qsizetype letto = 0;
+};
 
 // The text between two positions of the document, the pieces of each line joined; lines are
 // separated by U+2029, as in the document's raw text.

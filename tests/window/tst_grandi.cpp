@@ -32,6 +32,10 @@ private slots:
     void longTextsWithTheBusyCursor_data();
     void longTextsWithTheBusyCursor();
     void longTranslationDroppedOnAggiornaAndClose();
+    void longPasteGoesInWhileTheWindowAnswers();
+    void longPasteFinishedByWhatComesNext_data();
+    void longPasteFinishedByWhatComesNext();
+    void longPasteDroppedOnAggiornaAndClose();
     void longLinesInPieces();
     void wrapsAnywhereOnlyWithAHugeWord();
     void unusualCharactersPassThrough_data();
@@ -124,9 +128,9 @@ void TestGrandi::longTextsWithTheBusyCursor() {
     QGuiApplication::clipboard()->setText(testo);
     box("txtArea")->setFocus();
     QTest::keyClick(box("txtArea"), Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
     QVERIFY(!durante.isEmpty());
     QVERIFY(!durante.contains(Qt::ArrowCursor));
-    QVERIFY(!QGuiApplication::overrideCursor());
 
     if (decifrare)
         QTest::keyClick(box("txtArea"), Qt::Key_D, Qt::ControlModifier);
@@ -175,6 +179,117 @@ void TestGrandi::longTranslationDroppedOnAggiornaAndClose() {
     // The window closed while it runs goes at once, and takes its work with it.
     box("txtArea")->setPlainText(testo);
     QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    form.reset();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QTest::qWait(100);
+}
+
+namespace {
+// Lines and one line longer than a piece, past the length that pastes a slice at a time.
+QString testoDaIncollare() {
+    const QString riga = u"Ciao, amico mio! Oggi andiamo al mare."_s;
+    const int righe = int(AreaTesto::testoLungo / riga.size()) + 1;
+    return (riga + u'\n').repeated(righe - 1) + QString(3 * pezzi::lunghezzaPezzo, u'z') + u'\n' +
+           riga;
+}
+
+QString comeNelBox(QString testo) {
+    return testo.replace(u'\n', QChar::ParagraphSeparator);
+}
+} // namespace
+
+// A long paste goes in while the event loop runs: the window draws and handles events with the
+// busy cursor, and the text that arrives is whole, in place of the selection, as one undo step.
+void TestGrandi::longPasteGoesInWhileTheWindowAnswers() {
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    QTest::keyClicks(area, u"prima dopo"_s);
+    QTextCursor selezione = area->textCursor();
+    selezione.setPosition(5);
+    selezione.setPosition(6, QTextCursor::KeepAnchor);
+    area->setTextCursor(selezione);
+    const QString testo = testoDaIncollare();
+    QGuiApplication::clipboard()->setText(testo);
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    int battiti = 0;
+    int battitiAMeta = 0;
+    QTimer battito;
+    connect(&battito, &QTimer::timeout, this, [&] {
+        ++battiti;
+        if (QGuiApplication::overrideCursor())
+            ++battitiAMeta;
+    });
+    battito.start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
+    battito.stop();
+    QVERIFY2(battitiAMeta > 1, QByteArray::number(battitiAMeta));
+    const QString atteso = u"prima"_s + comeNelBox(testo) + u"dopo"_s;
+    QCOMPARE(ingresso().size(), atteso.size());
+    QVERIFY(ingresso() == atteso);
+    QCOMPARE(area->textCursor().position(), area->document()->find(u"dopo"_s).selectionStart());
+
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ingresso(), u"prima dopo"_s);
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(ingresso() == atteso);
+}
+
+void TestGrandi::longPasteFinishedByWhatComesNext_data() {
+    QTest::addColumn<int>("cosa");
+    QTest::newRow("a key") << 0;
+    QTest::newRow("TRADUCI") << 1;
+    QTest::newRow("another paste") << 2;
+}
+
+// Whatever comes after the paste meets it whole, as when the paste held the window up.
+void TestGrandi::longPasteFinishedByWhatComesNext() {
+    QFETCH(int, cosa);
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    const QString testo = testoDaIncollare();
+    QGuiApplication::clipboard()->setText(testo);
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QVERIFY(area->document()->characterCount() < testo.size());
+    QString atteso = comeNelBox(testo);
+    if (cosa == 0) {
+        QTest::keyClick(area, Qt::Key_X);
+        atteso += u'x';
+    } else if (cosa == 1) {
+        QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!risultato().isEmpty(), 60000);
+        QVERIFY(risultato().endsWith(u"alsta arema. "_s));
+        QCOMPARE(risultato().count(QChar::ParagraphSeparator),
+                 atteso.count(QChar::ParagraphSeparator));
+    } else {
+        QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+        atteso += atteso;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
+    QCOMPARE(ingresso().size(), atteso.size());
+    QVERIFY(ingresso() == atteso);
+}
+
+void TestGrandi::longPasteDroppedOnAggiornaAndClose() {
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    QGuiApplication::clipboard()->setText(testoDaIncollare());
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QTest::qWait(100);
+    QVERIFY(ingresso().isEmpty());
+    QVERIFY(!area->document()->isUndoAvailable());
+    area->setFocus();
+    QTest::keyClicks(area, u"Roma"_s);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QCOMPARE(risultato(), u" omaRa "_s);
+
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::overrideCursor());
     form.reset();
     QVERIFY(!QGuiApplication::overrideCursor());
     QTest::qWait(100);
