@@ -19,6 +19,7 @@ import time
 import unittest
 from pathlib import Path
 
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -796,11 +797,25 @@ class Scorrimento(Pagina):
                        "return [b.scrollTop, b.scrollHeight - b.clientHeight];", nome)
 
     def rotella(self, nome, passi):
+        """The wheel turned over a box, with the pointer moved there first, as a hand does,
+        until the box has moved: on a busy machine Chromium once let a lone wheel event pass
+        without scrolling at all. A box that the wheel cannot scroll still never moves."""
         r = self.rettangolo(nome)
         origine = self.rettangolo_form1()
-        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-            "type": "mouseWheel", "x": origine[0] + r[0] + 50, "y": origine[1] + r[1] + 50,
-            "deltaX": 0, "deltaY": passi})
+        punto = {"x": origine[0] + r[0] + 50, "y": origine[1] + r[1] + 50}
+        prima = self.posizione(nome)[0]
+        scadenza = time.monotonic() + ATTESA
+        while time.monotonic() < scadenza:
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                        {"type": "mouseMoved", **punto})
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": "mouseWheel", **punto, "deltaX": 0, "deltaY": passi})
+            try:
+                WebDriverWait(self.driver, 2, poll_frequency=0.02).until(
+                    lambda _: self.posizione(nome)[0] != prima)
+                return
+            except TimeoutException:
+                pass
 
     def test_thirty_lines_by_wheel_and_keys(self):
         righe = "\n".join(f"riga numero {i}" for i in range(1, 31))
