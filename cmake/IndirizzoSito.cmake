@@ -3,8 +3,10 @@
 #
 # zirbolese_prepara_verifica(<var>) builds the checker that asks Qt's strict URL parser, and
 # sets <var> to its path, or to "" where Qt's core library is not at hand.
-# zirbolese_verifica_indirizzo(<value> <var> [<checker>]) sets <var> to "" for an address that
-# the link opens as it is written, and otherwise to why it cannot be used.
+# zirbolese_verifica_indirizzo(<value> <var> [<checker> [<folder>]]) sets <var> to "" for an
+# address that the link opens as it is written, and otherwise to why it cannot be used. The
+# value reaches the checker in a file in <folder> (by default the checker's own), which a run
+# beside another with the same value needs to be a folder of its own.
 # zirbolese_larghezza_indirizzo(<value> <var>) sets <var> to "" for such an address whose
 # caption fits the link under the pointer, in bold, and otherwise to why it does not.
 
@@ -35,6 +37,10 @@ endfunction()
 
 function(zirbolese_verifica_indirizzo valore out)
     set(verificatore "${ARGV2}")
+    set(cartella "")
+    if(ARGC GREATER 3)
+        set(cartella "${ARGV3}")
+    endif()
     string(LENGTH "${valore}" lunghezza)
     # The address reaches C++, XML, desktop entries and the Windows shell (in the system's
     # ANSI code page): printable ASCII is what all of them carry unchanged. Anything else is
@@ -52,7 +58,9 @@ function(zirbolese_verifica_indirizzo valore out)
         set(perche "a % is not followed by two hexadecimal digits")
     elseif(verificatore)
         # The value goes to the checker in a file: nothing of it is put on a command line.
-        get_filename_component(cartella "${verificatore}" DIRECTORY)
+        if(cartella STREQUAL "")
+            get_filename_component(cartella "${verificatore}" DIRECTORY)
+        endif()
         string(SHA1 nome "${valore}")
         set(file "${cartella}/${nome}.txt")
         file(WRITE "${file}" "${valore}")
