@@ -103,6 +103,17 @@ bool daUtente(const QEvent* event) {
 bool AreaTesto::event(QEvent* event) {
     if (inserimento && daUtente(event))
         finisciIncolla();
+    // An X server without a window manager hands keys to the window under the pointer, and
+    // Qt to that window's focus widget, though the window is not active: the box the window
+    // gives the focus at start then gets keys without ever getting the focus. Qt's text
+    // control switches its caret on at each key, and only a focus-out switches it off again,
+    // which a box that never had the focus never gets: the caret stayed drawn, solid, when
+    // the focus went to a button or the warning. A key for the box makes its window the
+    // active one, as it is wherever keys reach only the active window, so the box really gets
+    // the focus, and then loses it.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) &&
+        !isActiveWindow())
+        activateWindow();
     return QPlainTextEdit::event(event);
 }
 
