@@ -31,6 +31,10 @@ void avvisa(QWidget* parent, const QString& testo, const QString& titolo) {
         risposta()(box);
     else
         box.exec();
+    // A window manager, or the system, hands the focus back to the window behind a closed
+    // modal box; without one the window would stay inactive, its focus widget unfocused.
+    if (parent)
+        parent->window()->activateWindow();
 }
 
 } // namespace dialoghi

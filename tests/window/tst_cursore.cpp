@@ -147,6 +147,9 @@ void TestCursore::hiddenWhileTheWarningIsOpen() {
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     QCOMPARE(avvisi, 1);
     QCOMPARE(campioni, QStringList(6, u"hidden"_s));
+    // Closed, the warning gives the window, and so the box, the focus back.
+    QTRY_VERIFY(form->isActiveWindow());
+    QVERIFY(area->hasFocus());
 }
 
 QTEST_MAIN(TestCursore)
