@@ -159,6 +159,13 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
     // lines, cost twice as much again where they went straight to memory not yet in cache.
     alignas(64) std::array<C, Scansione<C>::spazioBlocco> vicino;
     C* w = vicino.data();
+    // The lines that the copy out will write, asked for now, so that they arrive while the
+    // block is scanned: without this the copy waited on each line in turn, and on 16 Mi bytes
+    // the scan took almost twice its time in cache (0.47 against 0.26 ns a byte). A read
+    // prefetch serves: a line that no other core holds comes back exclusive, ready to write.
+    // The room asked for is that of prose (spazioStimato); past it the copy just waits.
+    for (std::size_t k = 0; k < spazioStimato(n) * sizeof(C); k += 64)
+        _mm_prefetch(reinterpret_cast<const char*>(uscita) + k, _MM_HINT_T0);
     bool aperta = stato.inParola;
     C prima = stato.iniziale;
     std::size_t ultimaFine = n; // where the last word ended, or n for nowhere
