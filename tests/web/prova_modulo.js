@@ -12,13 +12,18 @@ const {test} = require('node:test');
 const pagina = path.resolve(process.env.ZIRBOLESE_WEB);
 const cartella = fs.readdirSync(pagina).map((nome) => path.join(pagina, nome))
   .find((p) => fs.existsSync(path.join(p, 'motore.js')));
-const {creaMotore} = require(path.join(cartella, 'motore.js'));
+// motore.js is an ES module, as the page loads it: imported as one from its text, since Node reads
+// a .js file outside a package of "type": "module" as CommonJS (and require() takes ES modules
+// only on releases newer than Debian's). emscripten's loader is CommonJS.
 const creaZirbolese = require(path.join(cartella, 'zirbolese.js'));
 
 // Node has a global fetch, with which emscripten's loader would try to read a file path: the
 // module gets its bytes instead.
-const motore = creaZirbolese({wasmBinary: fs.readFileSync(path.join(cartella, 'zirbolese.wasm'))})
-  .then(creaMotore);
+const motore = Promise.all([
+  import('data:text/javascript,' +
+    encodeURIComponent(fs.readFileSync(path.join(cartella, 'motore.js'), 'utf8'))),
+  creaZirbolese({wasmBinary: fs.readFileSync(path.join(cartella, 'zirbolese.wasm'))}),
+]).then(([{creaMotore}, modulo]) => creaMotore(modulo));
 
 // The box of the page breaks lines with LF; the engine reads each as CR LF, as the window's.
 const traduzioni = [
