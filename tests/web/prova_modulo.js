@@ -61,6 +61,61 @@ test('a text of 1 Mi characters between two short ones', async () => {
   assert.equal(m.traduci('mio'), ' ioma ');
 });
 
+// A text crosses into the module as UTF-8, sixteen bytes a step, and comes back whole; one
+// that holds a lone surrogate, which UTF-8 cannot carry, crosses unit by unit and comes back in
+// slices of 8192 units. A lone surrogate after a text sends it the second way, and must come
+// out after the first way's result.
+const soli = '\uDC00';
+const traduciSoli = (m, testo) => {
+  const risultato = m.traduci(testo);
+  assert.equal(m.traduci(testo + soli), risultato.slice(0, -1) + soli + ' ');
+  return risultato;
+};
+const decifraSoli = (m, testo) => {
+  const risultato = m.decifra(testo);
+  assert.equal(m.decifra(testo + soli), risultato + soli);
+  return risultato;
+};
+
+test('both ways into the module give the same text at every edge', async (t) => {
+  const m = await motore;
+  await t.test('characters of one to four bytes and LF at each place of a step', () => {
+    for (const c of ['!', '\0', '\n', 'é', '\uFEFF', '€', '\uFFFD', '😀']) {
+      for (let k = 0; k <= 17; k++) {
+        const testo = '1'.repeat(k) + c + '2'.repeat(20) + c;
+        const atteso = ' ' + testo.replace(/\n/g, '\r\n') + ' ';
+        assert.equal(traduciSoli(m, testo), atteso, `${JSON.stringify(c)} after ${k}`);
+        assert.equal(decifraSoli(m, testo), testo.replace(/\n/g, '\r\n'));
+      }
+    }
+  });
+  await t.test('words across steps and slices', () => {
+    const testo = 'Però l’amico 😀 va\na Roma€ e\n\nOttavio'.repeat(400);
+    const tradotto = traduciSoli(m, testo);
+    assert.ok(tradotto.length > 2 * 8192);
+    assert.equal(tradotto.slice(0, 27), ' erPaò la’amicosta 😀 ava\r\n');
+    // Read back, each CR LF's LF once more as CR LF.
+    assert.equal(decifraSoli(m, tradotto), ' ' + testo.replace(/\n/g, '\r\r\n') + ' ');
+  });
+  await t.test('a result longer than the room that prose needs', () => {
+    for (const [riga, tradotta] of [['a ', 'asta '], ['e\n', 'esta\r\n'], ['i\n\n', 'ista\r\n\r\n']]) {
+      assert.equal(traduciSoli(m, riga.repeat(50000)), ' ' + tradotta.repeat(50000) + ' ');
+    }
+  });
+  await t.test('lone surrogates and a pair at the edges of slices', () => {
+    // The result's first unit is its space: the text's unit i is the result's i + 1.
+    for (const [k, coda] of [[8190, '\uD800'], [8191, '\uDFFF'], [8190, '😀\uDC00'], [8189, '\uDBFF\uDBFF']]) {
+      const testo = '1'.repeat(k) + coda + '2'.repeat(8192) + coda;
+      assert.equal(m.traduci(testo), ' ' + testo + ' ', `${k}`);
+      assert.equal(m.decifra(testo), testo, `${k}`);
+    }
+  });
+  await t.test('a leading U+FEFF kept', () => {
+    assert.equal(decifraSoli(m, '\uFEFFiaoca'), '\uFEFFciao');
+    assert.equal(decifraSoli(m, '\uFEFF'), '\uFEFF');
+  });
+});
+
 // Ctrl+D: the inverse rules; a word with two origins (V + "sta") by the dictionary's
 // decisions, made at build time.
 const decifrazioni = [
