@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# The web page in headless Chromium: "TRADUCI" on 1 Mi characters of Italian prose, from the
-# click to the balloon holding the result, drawn, against showing the same result in the
-# balloon without the engine, in pairs. Figure:
-#   web_traduci_vs_mostra   the median of the pairs' ratios, with their minimum
+# The web page in headless Chromium, in pairs; each figure the median of the pairs' ratios,
+# with their minimum:
+#   web_traduci_32765_vs_textarea   "TRADUCI" on 32,765 characters of Italian prose, from the
+#                                   click to the balloon shown with the result, drawn, against
+#                                   assigning the same result to a plain textarea
+#   web_traduci_vs_mostra           "TRADUCI" on 1 Mi characters, from the click to the balloon
+#                                   holding the result, drawn, against showing the same result
+#                                   in the balloon without the engine
 # Usage: bench/web.sh BUILD_FOLDER   (a build with the web target built)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -44,9 +44,10 @@ class Server:
         self.server.server_close()
 
 
-def apri(larghezza=800, altezza=600, profilo=None, barre=False, preferenze=None):
+def apri(larghezza=800, altezza=600, profilo=None, barre=False, preferenze=None, argomenti=()):
     """A browser showing the page at this size; `barre` draws scroll bars as a desktop does,
-    `preferenze` are the browser's settings (a minimum font size...)."""
+    `preferenze` are the browser's settings (a minimum font size...), `argomenti` more of its
+    command-line switches."""
     opzioni = webdriver.ChromeOptions()
     opzioni.binary_location = CHROMIUM
     for a in ("--headless=new", "--disable-background-networking", "--disable-component-update",
@@ -57,7 +58,7 @@ def apri(larghezza=800, altezza=600, profilo=None, barre=False, preferenze=None)
               "--force-device-scale-factor=1", "--mute-audio",
               # A scroll has arrived when the event has been handled.
               "--disable-smooth-scrolling",
-              f"--window-size={larghezza},{altezza}"):
+              f"--window-size={larghezza},{altezza}", *argomenti):
         opzioni.add_argument(a)
     if not barre:
         opzioni.add_argument("--hide-scrollbars")

@@ -262,8 +262,9 @@ class Comandi(Pagina):
         self.fumetto()
         self.assertEqual(self.el("annuncio").get_attribute("role"), "status")
         self.assertEqual(self.el("annuncio").get_attribute("aria-live"), "polite")
-        self.assertEqual(self.js("return document.getElementById('annuncio').textContent"),
-                         " iaoCa ")
+        # Once the balloon is drawn.
+        self.attendi(lambda: self.js(
+            "return document.getElementById('annuncio').textContent") == " iaoCa ")
 
     def test_translating_nothing_shows_two_spaces(self):
         self.premi("cmdTraduci")

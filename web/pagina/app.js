@@ -50,9 +50,13 @@ async function riempiFumetto(azione) {
   txtRis.value = '';
   mostraFumetto(true);
   txtRis.value = m[azione](txtArea.value);
-  $('annuncio').textContent = txtRis.value;
   // Says when the balloon holds the result: the browser benchmark times up to here.
   txtRis.dispatchEvent(new Event('zirbolese-fumetto'));
+  // Read out once the balloon is drawn: the announcement lays the whole text out once more,
+  // which would hold back the balloon's frame on a long text.
+  requestAnimationFrame(() => setTimeout(() => {
+    $('annuncio').textContent = txtRis.value;
+  }, 0));
 }
 
 const modifica = creaModifica(txtArea);
