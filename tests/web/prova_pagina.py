@@ -266,6 +266,22 @@ class Comandi(Pagina):
         self.attendi(lambda: self.js(
             "return document.getElementById('annuncio').textContent") == " iaoCa ")
 
+    def test_emoji_and_lone_surrogates_kept(self):
+        # A text that UTF-8 can carry, and one with lone surrogates, which crosses another way.
+        for testo, atteso in (("ciao 😀 amico\n", " iaoca 😀 amicosta\n "),
+                              ("ciao\uD800mondo\uDC00", " iaoca\uD800ondoma\uDC00 ")):
+            with self.subTest(testo=testo.encode("unicode_escape")):
+                self.js("document.getElementById('txtArea').value = JSON.parse(arguments[0])",
+                        json.dumps(testo))
+                self.js("document.getElementById('txtRis').value = ''")
+                self.premi("cmdTraduci")
+                # Compared in the page: a lone surrogate does not cross to Python.
+                self.attendi(lambda: self.js(
+                    "return document.getElementById('txtRis').value !== ''"))
+                self.assertTrue(self.js(
+                    "return document.getElementById('txtRis').value === JSON.parse(arguments[0])",
+                    json.dumps(atteso)))
+
     def test_translating_nothing_shows_two_spaces(self):
         self.premi("cmdTraduci")
         self.assertEqual(self.fumetto(), "  ")
