@@ -29,7 +29,7 @@ export function creaMotore(modulo) {
   // UTF-8 takes at most three bytes for each UTF-16 unit.
   function scriviUtf8(testo) {
     const spazio = 3 * testo.length;
-    const p = modulo._zirbolese_spazio8(spazio);
+    const p = modulo._zirbolese_spazio_utf8(spazio);
     return codifica.encodeInto(testo, modulo.HEAPU8.subarray(p, p + spazio)).written;
   }
 

@@ -1,8 +1,8 @@
 // The engine's entry points for the web page. The page writes the text of a box into the
-// buffer that zirbolese_spazio8 gives, as UTF-8 (or, for a text that UTF-8 cannot carry, as
-// UTF-16 into zirbolese_spazio's), calls one function, and reads the answer in UTF-16 from
-// zirbolese_risultato: a text crosses in one copy each way, and the engine translates it in
-// one call.
+// buffer that zirbolese_spazio_utf8 gives, as UTF-8 (or, for a text that UTF-8 cannot carry,
+// as UTF-16 into zirbolese_spazio's), calls one function, and reads the answer in UTF-16 from
+// zirbolese_risultato: the browser encodes and decodes the text natively, and the engine
+// translates it in one call.
 
 #include <zirbolese/codicetasto.h>
 #include <zirbolese/decifratore.h>
@@ -81,14 +81,16 @@ private:
     std::size_t capacita = 0;
 };
 
-// What a text box of the page gives, in UTF-16 units or in UTF-8 bytes, as the page writes it.
-// A box separates lines with LF alone, where the window's text has CR LF: the engine reads
-// each line break as CR LF, so that both give the same result text.
+// The text of a box as the page writes it, in UTF-16 units or in UTF-8 bytes; the same as the
+// engine reads it; and the result.
 Spazio<char16_t> ingresso;
-Spazio<char> ingresso8;
+Spazio<char> ingressoUtf8;
 Spazio<char16_t> testoCrLf;
 Spazio<char16_t> risultato;
 
+// A text box of the page separates lines with LF alone, where the window's text has CR LF: the
+// engine reads each line break as CR LF, so that both give the same result text. Here, for the
+// first n units of `ingresso`.
 std::u16string_view conCrLf(std::size_t n) {
     const char16_t* const inizio = ingresso.data();
     const char16_t* const fine = inizio + n;
@@ -144,7 +146,7 @@ const unsigned char* unCarattere(const unsigned char* p, const unsigned char* fi
 // is read alone.
 std::u16string_view daUtf8(std::size_t n) {
     constexpr std::size_t passo = 16;
-    const auto* p = reinterpret_cast<const unsigned char*>(ingresso8.data());
+    const auto* p = reinterpret_cast<const unsigned char*>(ingressoUtf8.data());
     const auto* const fine = p + n;
     // Every byte gives at most one unit, but LF gives two.
     testoCrLf.prepara(n + static_cast<std::size_t>(std::count(p, fine, '\n')) + passo);
@@ -172,6 +174,8 @@ std::u16string_view daUtf8(std::size_t n) {
     return {testoCrLf.data(), static_cast<std::size_t>(q - testoCrLf.data())};
 }
 
+// "TRADUCI" and Ctrl+D on a text as the engine reads it: the result in `risultato`, and its
+// length.
 std::size_t traduci(std::u16string_view testo) {
     risultato.prepara(zirbolese::spazioStimato(testo.size()) +
                       zirbolese::Scansione<char16_t>::spazioBlocco);
@@ -205,9 +209,9 @@ EMSCRIPTEN_KEEPALIVE char16_t* zirbolese_spazio(std::size_t n) {
 }
 
 // Room for n bytes of input in UTF-8, valid until the next call.
-EMSCRIPTEN_KEEPALIVE char* zirbolese_spazio8(std::size_t n) {
-    ingresso8.prepara(n);
-    return ingresso8.data();
+EMSCRIPTEN_KEEPALIVE char* zirbolese_spazio_utf8(std::size_t n) {
+    ingressoUtf8.prepara(n);
+    return ingressoUtf8.data();
 }
 
 // The result of the last call, in UTF-16.
