@@ -3,8 +3,8 @@
 #   window  zirbolese: the window, in section games, its binary in /usr/games
 #   cli     zirbolese-cli: the command-line tool, in section text, without Qt or fonts
 
-set(ZIRBOLESE_MAINTAINER "Velmira Orvandi e Galvino Sarpolenti <autori@zirbo.example>" CACHE STRING
-    "Maintainer of the Debian package: a name and an e-mail address")
+set(ZIRBOLESE_MAINTAINER "Velmira Orvandi <autori@zirbo.example>" CACHE STRING
+    "Maintainer of the Debian packages: one name and an e-mail address")
 
 # The values that go into the packages' control fields, each one line.
 zirbolese_campo_deb(_maintainer "${ZIRBOLESE_MAINTAINER}")
@@ -23,7 +23,9 @@ if(NOT CMAKE_MATCH_1 STREQUAL ZIRBOLESE_VERSIONE)
 endif()
 
 # Each package carries the copyright file and the changelog, compressed as Debian wants them
-# (gzip -9, without the name and time of the file).
+# (gzip -9, without the name and time of the file). These, and lintian's overrides below, are
+# the Debian package's own: only its component's install puts them in place (CPack's), never
+# a plain `cmake --install`, where they would clash with a distribution's own tools.
 zirbolese_scrivi_copyright("${PROJECT_BINARY_DIR}/debian/copyright")
 find_program(GZIP gzip REQUIRED)
 add_custom_command(
@@ -45,7 +47,7 @@ foreach(_componente IN LISTS _componenti)
     install(FILES "${PROJECT_BINARY_DIR}/debian/copyright"
                   "${PROJECT_BINARY_DIR}/debian/changelog.gz"
             DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${_pacchetto_${_componente}}"
-            COMPONENT ${_componente})
+            COMPONENT ${_componente} EXCLUDE_FROM_ALL)
 endforeach()
 
 # A stripped program still has the toolchain's .comment section, which Debian's own packages
@@ -71,7 +73,7 @@ foreach(_componente IN LISTS _componenti)
         install(FILES "${_overrides}"
                 DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides"
                 RENAME "${_pacchetto_${_componente}}"
-                COMPONENT ${_componente})
+                COMPONENT ${_componente} EXCLUDE_FROM_ALL)
     endif()
 endforeach()
 
@@ -84,6 +86,8 @@ set(CPACK_PACKAGE_CONTACT "${_maintainer}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${_homepage}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+# Every folder in the packages is rwxr-xr-x, whatever the umask of whoever builds them.
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/CartellePacchetto.cmake")
 # Each package's description has its own summary line; CPack would put the project's before it.
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackagingCPack.cmake")
 
@@ -93,11 +97,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${_maintainer}")
 set(CPACK_DEBIAN_PACKAGE_SOURCE zirbolese)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The data compressed as dpkg-deb compresses Debian's own packages.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries the programs link, with their versions, are read from the binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# Descriptions: a summary line, then paragraphs in English and in Italian, lines of at most
-# 80 columns, which Debian shows as they are.
+# Descriptions: a summary line, then paragraphs in English, lines of at most 80 columns, which
+# Debian shows as they are.
 foreach(_componente IN LISTS _componenti)
     string(TOUPPER "${_componente}" _COMPONENTE)
     set(CPACK_DEBIAN_${_COMPONENTE}_PACKAGE_NAME "${_pacchetto_${_componente}}")
@@ -110,10 +116,17 @@ set(CPACK_DEBIAN_WINDOW_PACKAGE_SECTION games)
 # the program links: the shared-library dependencies name it. Qt's Wayland plugin is apart, so
 # that the window runs natively on a Wayland desktop rather than through XWayland; then the
 # Italian dictionary that Ctrl+D settles ambiguous words with (libhunspell alone recommends an
-# English one). No font package: the window draws with the faces in its resources, and for a
-# character that they lack Qt falls back on fontconfig's faces, which fontconfig-config
-# depends on.
+# English one).
 set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "qt6-wayland, hunspell-it")
+# Built to read its faces and Qt's Italian texts from the system's packages, the window
+# depends on them: the faces of the versions it was drawn with (resources/fonts carries the
+# same files), and Qt's translations, without which its menus would be English. Otherwise it
+# carries them, and for a character that its faces lack Qt falls back on fontconfig's faces,
+# which fontconfig-config depends on.
+if(ZIRBOLESE_SYSTEM_FILES)
+    set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS
+        "fonts-dejavu-core (>= 2.37), fonts-liberation2 (>= 2.1.5), qt6-translations-l10n")
+endif()
 # The command-line tool.
 set(CPACK_DEBIAN_WINDOW_PACKAGE_SUGGESTS "zirbolese-cli")
 

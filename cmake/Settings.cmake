@@ -11,6 +11,7 @@ set(indirizzoSito "https://zirbo.example/" CACHE STRING
     "Address of the authors' web site: the caption of the site link and the page it opens")
 
 include(${CMAKE_CURRENT_LIST_DIR}/Valori.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/FileDiSistema.cmake)
 
 if(NOT ZIRBOLESE_DATA_RILASCIO MATCHES "^[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]$")
     message(FATAL_ERROR "ZIRBOLESE_DATA_RILASCIO must be a date YYYY-MM-DD.")

@@ -273,7 +273,8 @@ def pagina(finestra, modello, integrita):
 
 def main():
     a = argparse.ArgumentParser(description=__doc__)
-    for nome in ("finestra", "sito", "facce", "wasm", "pagina", "arte", "uscita", "usata"):
+    for nome in ("finestra", "sito", "facce", "wasm", "pagina", "arte", "schermata", "uscita",
+                 "usata"):
         a.add_argument("--" + nome, type=Path, required=True)
     argomenti = a.parse_args()
     indirizzo = json.loads(argomenti.sito.read_text(encoding="utf-8"))["indirizzoSito"]
@@ -334,6 +335,10 @@ def main():
     lavoratore = (lavoratore.replace("{{versione}}", versione)
                   .replace("{{file}}", "[\n  " + ",\n  ".join(map(json.dumps, voci)) + ",\n]"))
     (uscita / "sw.js").write_text(lavoratore, encoding="utf-8")
+    # The window's picture that the metainfo names (screenshot.png beside the site's page), so
+    # that a site made from the page serves it to software centres. It is none of the page's
+    # files: the offline cache and the version leave it out.
+    shutil.copy(argomenti.schermata, uscita / "screenshot.png")
     # What the page was made of, for its tests.
     argomenti.usata.parent.mkdir(parents=True, exist_ok=True)
     argomenti.usata.write_text(json.dumps(finestra, ensure_ascii=False, indent=1),

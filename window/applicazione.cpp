@@ -25,7 +25,7 @@ void prepara(QApplication& app) {
 
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     auto* const traduzione = new QTranslator(&app);
-    if (traduzione->load(QStringLiteral(":/i18n/qtbase_it.qm")))
+    if (traduzione->load(QStringLiteral(ZIRBOLESE_TRADUZIONE_QT)))
         QApplication::installTranslator(traduzione);
 }
 

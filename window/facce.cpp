@@ -1,6 +1,9 @@
 #include "facce.h"
 
+#include <zirbolese/configurazione.h>
+
 #include <QByteArray>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QResource>
 #include <QStringList>
@@ -12,15 +15,16 @@ namespace facce {
 namespace {
 
 struct File {
-    const char* nome;
+    const char* percorso;
     bool grassetto;
 };
 
-// Every face file that the program carries, under :/fonts.
+// Every face file that the window draws with: in the program's resources, or the system's
+// copy of the same file (ZIRBOLESE_SYSTEM_FILES).
 constexpr std::array<File, 3> fileFacce{{
-    {"LiberationMono-Regular.ttf", false},
-    {"DejaVuSans.ttf", false},
-    {"DejaVuSans-Bold.ttf", true},
+    {ZIRBOLESE_FACCIA_LIBERATION_MONO, false},
+    {ZIRBOLESE_FACCIA_DEJAVU_SANS, false},
+    {ZIRBOLESE_FACCIA_DEJAVU_SANS_BOLD, true},
 }};
 constexpr std::size_t liberationMono = 0;
 constexpr std::size_t dejaVuSans = 1;
@@ -35,20 +39,25 @@ QByteArray datiFaccia(const QString& percorso) {
                                    static_cast<qsizetype>(risorsa.size()));
 }
 
+// A face file registered where it lies: a resource by its bytes, a file of the system by its
+// name, which the font database reads itself.
+int registra(const QString& percorso) {
+    if (percorso.startsWith(u':'))
+        return QFontDatabase::addApplicationFontFromData(datiFaccia(percorso));
+    return QFontDatabase::addApplicationFont(percorso);
+}
+
 // Each file's family, as the font database registered it: loaded once, at the first font
-// asked for, after which a family name leads to these files before any installed one.
+// asked for, after which a family name leads to these files before any installed one of the
+// same family and style (fonts-liberation's older Liberation Mono).
 const std::array<QString, fileFacce.size()>& famiglie() {
     static const std::array<QString, fileFacce.size()> lette = [] {
-        // The installed faces first: a face registered later takes the place of an installed
-        // one of the same family and style (fonts-liberation's older Liberation Mono).
-        QFontDatabase::families();
         std::array<QString, fileFacce.size()> nomi;
         for (std::size_t i = 0; i < fileFacce.size(); ++i) {
-            const int id = QFontDatabase::addApplicationFontFromData(
-                datiFaccia(QStringLiteral(":/fonts/") + QLatin1String(fileFacce[i].nome)));
+            const int id = registra(QString::fromUtf8(fileFacce[i].percorso));
             nomi[i] = QFontDatabase::applicationFontFamilies(id).value(0);
             if (nomi[i].isEmpty())
-                qWarning("the face %s is missing from the program's resources", fileFacce[i].nome);
+                qWarning("the face %s cannot be read", fileFacce[i].percorso);
         }
         return nomi;
     }();
@@ -84,7 +93,7 @@ QString file(const QFont& font) {
     const auto& nomi = famiglie();
     for (std::size_t i = 0; i < fileFacce.size(); ++i) {
         if (nomi[i] == font.family() && fileFacce[i].grassetto == font.bold())
-            return QLatin1String(fileFacce[i].nome);
+            return QFileInfo(QString::fromUtf8(fileFacce[i].percorso)).fileName();
     }
     return {};
 }

@@ -23,10 +23,7 @@ foreach(f "${_entry}" "${_metainfo}" "${PREFIX}/share/icons/hicolor/scalable/app
           "${PREFIX}/share/man/man6/zirbolese.6.gz" "${PREFIX}/share/man/it/man6/zirbolese.6.gz"
           "${PREFIX}/share/man/man1/zirbolese-cli.1.gz"
           "${PREFIX}/share/man/it/man1/zirbolese-cli.1.gz"
-          "${PREFIX}/share/bash-completion/completions/zirbolese-cli"
-          "${PREFIX}/share/doc/zirbolese/copyright" "${PREFIX}/share/doc/zirbolese/changelog.gz"
-          "${PREFIX}/share/doc/zirbolese-cli/copyright"
-          "${PREFIX}/share/doc/zirbolese-cli/changelog.gz")
+          "${PREFIX}/share/bash-completion/completions/zirbolese-cli")
     if(NOT EXISTS "${f}")
         fail("missing: ${f}")
     endif()
@@ -81,6 +78,33 @@ elseif(_sparsi)
     fail("installed without a component, so in no package: ${_sparsi}")
 endif()
 file(REMOVE_RECURSE "${_senza}")
+
+# The Debian package's own files (its copyright file, its changelog, lintian's overrides) are
+# put in place by its component's install alone, as CPack makes each package, and never by a
+# plain install, where a distribution's own tools put theirs.
+file(GLOB_RECURSE _debian "${PREFIX}/share/doc/*" "${PREFIX}/share/lintian/*")
+if(_debian)
+    fail("a plain install put the Debian package's own files in place: ${_debian}")
+endif()
+set(_componente "${PREFIX}-componente")
+foreach(pacchetto window:zirbolese cli:zirbolese-cli)
+    string(REPLACE ":" ";" pacchetto "${pacchetto}")
+    list(GET pacchetto 0 nome)
+    list(GET pacchetto 1 pacchetto)
+    file(REMOVE_RECURSE "${_componente}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${_componente}"
+                            --component ${nome}
+                    RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_VARIABLE _err)
+    if(NOT _rc EQUAL 0)
+        fail("cmake --install --component ${nome} failed:\n${_err}")
+    endif()
+    foreach(f copyright changelog.gz)
+        if(NOT EXISTS "${_componente}/share/doc/${pacchetto}/${f}")
+            fail("the component ${nome} has no share/doc/${pacchetto}/${f}")
+        endif()
+    endforeach()
+endforeach()
+file(REMOVE_RECURSE "${_componente}")
 
 # The validator over the whole tree also matches the metainfo's launchable to the entry.
 execute_process(COMMAND "${APPSTREAMCLI}" validate-tree ${APPSTREAM_OPTIONS} "${PREFIX}"

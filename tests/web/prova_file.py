@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The built page as files: at most 1.5 MB in all, every file in the offline cache's list, and
-no address of another origin in any of them but the site link's own.
+no address of another origin in any of them but the site link's own; beside them, the window's
+picture that the metainfo names, for the site to serve.
 
-    prova_file.py    with ZIRBOLESE_WEB naming the built page's folder and
-                     ZIRBOLESE_DISPOSIZIONE the window's description it was made of
+    prova_file.py    with ZIRBOLESE_WEB naming the built page's folder,
+                     ZIRBOLESE_DISPOSIZIONE the window's description it was made of and
+                     ZIRBOLESE_SCHERMATA the picture (docs/screenshot.png)
 """
 
 import base64
@@ -21,8 +23,16 @@ MASSIMO = 1536 * 1024
 
 pagina = Path(os.environ["ZIRBOLESE_WEB"])
 sito = json.loads(Path(os.environ["ZIRBOLESE_DISPOSIZIONE"]).read_text())["indirizzoSito"]
-file = sorted(p for p in pagina.rglob("*") if p.is_file())
 errori = []
+
+# The metainfo's screenshot is screenshot.png beside the site's page: published with the page
+# as it is, and not part of the page (not cached offline, not counted).
+schermata = pagina / "screenshot.png"
+if not schermata.is_file():
+    errori.append("the page's build does not publish screenshot.png")
+elif schermata.read_bytes() != Path(os.environ["ZIRBOLESE_SCHERMATA"]).read_bytes():
+    errori.append("screenshot.png is not docs/screenshot.png")
+file = sorted(p for p in pagina.rglob("*") if p.is_file() and p != schermata)
 
 totale = sum(p.stat().st_size for p in file)
 if totale > MASSIMO:

@@ -29,9 +29,10 @@ constexpr char variabileScatto[] = "ZIRBOLESE_SCATTO_FACCE";
 // Every family maps to this one; it is in fonts-dejavu-core, and none of the window's faces.
 const QString serifOstile = u"DejaVu Serif"_s;
 
-// The face file's own bytes, as the program carries them.
+// The face file's own bytes, as the tree keeps them: the program carries them, or reads the
+// system's copy of the same version.
 QByteArray datiFile(const QString& nome) {
-    QFile file(u":/fonts/"_s + nome);
+    QFile file(QStringLiteral(ZIRBOLESE_FACCE_PORTATE "/") + nome);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
