@@ -90,7 +90,8 @@ std::uint64_t finoAOtto(const char* p, std::size_t n) {
 // be read. Its size goes into the CRC after its bytes, as cksum does.
 std::optional<std::uint32_t> impronta(const std::string& file, std::uint64_t dimensione) {
     // Table k: the CRC of a byte followed by k zero bytes, so that four bytes are taken in one
-    // step of four look-ups; a byte at a time took 2 ms of every decoding run.
+    // step of four look-ups: the whole dictionary file is read through this at every decoding
+    // run that asks it, so its pace shows in a short decoding's time.
     static constexpr auto tabelle = [] {
         std::array<std::array<std::uint32_t, 256>, 4> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
