@@ -16,6 +16,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -121,6 +122,10 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         // Only under a tight limit: what the program needs is fixed, the dictionary the most.
         cli::segnala(cli::descriviErrore(ENOMEM));
+    } catch (const std::system_error& e) {
+        // The threads' locks and waits, which fail only when the system is out of something:
+        // the output would stop short, so the program says so.
+        cli::segnala(cli::erroreInterno(e.code().value()));
     }
     return 1;
 }

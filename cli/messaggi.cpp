@@ -241,6 +241,10 @@ std::string erroreTemporaneo(std::string_view file, int errore) {
     return "decodifica " + di + " interrotta a una parola molto lunga: " + descriviErrore(errore);
 }
 
+std::string erroreInterno(int errore) {
+    return "impossibile proseguire: " + descriviErrore(errore);
+}
+
 std::string avvisoParoleInMemoria(std::string_view cartella, int errore) {
     return "impossibile usare un file temporaneo in " + citazione(cartella) + ": " +
            descriviErrore(errore) + "; le parole molto lunghe restano in memoria";

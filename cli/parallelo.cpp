@@ -10,12 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <barrier>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <string>
@@ -28,9 +28,14 @@ namespace cli {
 
 namespace {
 
-// Each thread's share of a round. Large enough that starting threads costs nothing beside it,
-// small enough that the round (its input and output) stays a few MiB per thread.
-constexpr std::size_t dimensionePezzo = 512 * 1024;
+// The unit that the file is read, translated and written in. Large enough that handing a
+// piece from thread to thread costs nothing beside its translation, small enough that the
+// pieces in flight stay within a few MiB.
+constexpr std::size_t dimensionePezzo = 256 * 1024;
+
+// Pieces beyond one a translating thread: the one being read, the one being written, and room
+// for the translations that finish out of order to wait for their turn.
+constexpr std::size_t pezziInPiu = 3;
 
 bool lettera(char c) {
     return zirbolese::isLettera(c);
@@ -44,116 +49,197 @@ std::size_t dopoFineParola(std::string_view testo, std::size_t da) {
                             : static_cast<std::size_t>(p - testo.begin()) + 1;
 }
 
-// Where `testo`, which begins and ends between words, is cut into up to `lavori` pieces of
-// about the same size: each piece begins and ends between words too.
-std::vector<std::size_t> confini(std::string_view testo, unsigned lavori) {
-    std::vector<std::size_t> c{0};
-    for (unsigned k = 1; k < lavori; ++k) {
-        const std::size_t mira = std::max(c.back(), testo.size() / lavori * k);
-        const std::size_t dopo =
-            mira >= testo.size() ? std::string_view::npos : dopoFineParola(testo, mira);
-        if (dopo == std::string_view::npos || dopo >= testo.size())
-            break;
-        c.push_back(dopo);
+// One piece of the file, from its reading to its writing.
+struct Pezzo {
+    std::unique_ptr<char[]> dati; // dimensionePezzo bytes, as read
+    // The end of a word longer than a piece, which the filter's stream holds open: it goes
+    // through the filter on the writing thread, before `testo`.
+    std::string_view diretto;
+    // The rest, beginning and ending between words: translated on its own.
+    std::string_view testo;
+    std::string tradotto;
+    std::exception_ptr errore; // what the translation threw instead
+    bool pronto = false;       // translated; under the lock
+};
+
+// A starter of threads that takes a refusal (under a tight limit on threads or address space)
+// as an answer: the caller goes on with fewer.
+template <typename Funzione> bool avvia(std::vector<std::jthread>& fili, Funzione funzione) {
+    try {
+        fili.emplace_back(std::move(funzione));
+        return true;
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
     }
-    c.push_back(testo.size());
-    return c;
+    return false;
 }
 
-// The threads, started once for the whole file: each round, each translates its piece while
-// the reading thread reads the next round, and then the pieces are written in order.
-// Starting them for every round cost more than a round's translation.
-class Squadra {
+// The file as a chain of pieces in a ring: the reading thread fills them in order, the
+// translating threads take them in order and finish them in any, and the writing thread writes
+// them in order, each as soon as it is translated. No thread waits for a whole round: the
+// reading waits only for a free piece, the writing only for the next one.
+class Catena {
 public:
-    Squadra(unsigned lavori, Filtro& filtro)
+    // Throws std::bad_alloc when there is no memory for the pieces.
+    Catena(unsigned lavori, Filtro& filtro, Uscita& uscita)
         : filtro(filtro)
-        , tradotti(lavori)
-        , errori(lavori)
-        , inizio(static_cast<std::ptrdiff_t>(lavori) + 1)
-        , fine(static_cast<std::ptrdiff_t>(lavori) + 1) {
-        fili.reserve(lavori);
-        // A thread that cannot be had (under a tight limit on threads or address space) is
-        // taken off the barriers: those started are enough, and with none the caller reads
-        // the file a piece at a time.
-        for (unsigned k = 0; k < lavori; ++k) {
-            try {
-                fili.emplace_back([this, k] { lavora(k); });
-            } catch (const std::system_error&) {
-                inizio.arrive_and_drop();
-                fine.arrive_and_drop();
-            }
+        , uscita(uscita)
+        , pezzi(lavori + pezziInPiu) {
+        for (Pezzo& p : pezzi)
+            p.dati = std::make_unique_for_overwrite<char[]>(dimensionePezzo);
+        traduttori.reserve(lavori);
+        for (unsigned k = 0; k < lavori; ++k)
+            if (!avvia(traduttori, [this] { traduci(); }))
+                break;
+        // Without a thread of its own for the writing, the reading thread writes whenever it
+        // waits for a piece.
+        if (!traduttori.empty())
+            avvia(scrittore, [this] { scrivi(); });
+    }
+    Catena(const Catena&) = delete;
+    Catena& operator=(const Catena&) = delete;
+    ~Catena() {
+        // After chiudi, nothing is left to do; after an exception, what is left is dropped.
+        {
+            const std::lock_guard<std::mutex> l(turno);
+            chiusa = interrotta = true;
         }
-    }
-    Squadra(const Squadra&) = delete;
-    Squadra& operator=(const Squadra&) = delete;
-    ~Squadra() {
-        // A round left half done by an exception ends first: the threads wait for it.
-        if (inCorso)
-            fine.arrive_and_wait();
-        chiusa = true;
-        inizio.arrive_and_wait();
-        fili.clear();
+        perTraduttori.notify_all();
+        perScrittore.notify_all();
+        scrittore.clear();
+        traduttori.clear();
     }
 
-    bool vuota() const noexcept { return fili.empty(); }
+    // No thread to translate: the caller reads the file a piece at a time.
+    bool vuota() const noexcept { return traduttori.empty(); }
 
-    // Hands the threads `testo`, which begins and ends between words, cut into their pieces.
-    void avvia(std::string_view testo) {
-        this->testo = testo;
-        bordi = confini(testo, static_cast<unsigned>(fili.size()));
-        inizio.arrive_and_wait();
-        inCorso = true;
-    }
-
-    // Waits for the pieces, then writes them; a piece's failure is thrown here.
-    void scrivi(Uscita& uscita) {
-        fine.arrive_and_wait();
-        inCorso = false;
-        for (std::size_t k = 0; k + 1 < bordi.size(); ++k) {
-            if (errori[k]) {
-                try {
-                    std::rethrow_exception(std::exchange(errori[k], nullptr));
-                } catch (const std::bad_alloc&) {
-                    // No memory for the piece's translation (under a tight limit, the threads'
-                    // stacks took it): this thread's filter writes it straight out, as when
-                    // reading a piece at a time, which needs none. It begins between words.
-                    std::string().swap(tradotti[k]);
-                    filtro.pezzo(testo.substr(bordi[k], bordi[k + 1] - bordi[k]), uscita);
-                    continue;
-                }
-            }
-            uscita.append(tradotti[k]);
+    // The next piece to fill, once it is free: nullptr when the writing has failed, which
+    // chiudi then throws.
+    Pezzo* libero() {
+        if (scrittore.empty()) {
+            while (fatti - scritti == pezzi.size())
+                scriviProssimo();
+            return &pezzi[fatti % pezzi.size()];
         }
+        std::unique_lock<std::mutex> l(turno);
+        perLettore.wait(l, [&] { return interrotta || fatti - scritti < pezzi.size(); });
+        return interrotta ? nullptr : &pezzi[fatti % pezzi.size()];
+    }
+
+    // Hands the piece that libero gave, filled, to the translating threads.
+    void consegna() {
+        {
+            const std::lock_guard<std::mutex> l(turno);
+            ++fatti;
+        }
+        perTraduttori.notify_one();
+    }
+
+    // After the last piece: waits until every piece is written, and throws what the writing
+    // threw.
+    void chiudi() {
+        {
+            const std::lock_guard<std::mutex> l(turno);
+            chiusa = true;
+        }
+        perTraduttori.notify_all();
+        perScrittore.notify_all();
+        if (scrittore.empty()) {
+            while (scriviProssimo()) {
+            }
+        } else {
+            scrittore.clear();
+        }
+        if (guasto)
+            std::rethrow_exception(std::exchange(guasto, nullptr));
     }
 
 private:
-    void lavora(std::size_t k) {
+    void traduci() {
+        std::unique_lock<std::mutex> l(turno);
         for (;;) {
-            inizio.arrive_and_wait();
-            if (chiusa)
+            perTraduttori.wait(l, [&] { return interrotta || chiusa || presi < fatti; });
+            if (interrotta || presi == fatti)
                 return;
-            if (k + 1 < bordi.size()) {
-                try {
-                    tradotti[k].clear();
-                    filtro.traduciIntero(testo.substr(bordi[k], bordi[k + 1] - bordi[k]),
-                                         tradotti[k]);
-                } catch (...) {
-                    errori[k] = std::current_exception();
-                }
+            Pezzo& p = pezzi[presi++ % pezzi.size()];
+            l.unlock();
+            p.tradotto.clear();
+            p.errore = nullptr;
+            try {
+                filtro.traduciIntero(p.testo, p.tradotto);
+            } catch (...) {
+                p.errore = std::current_exception();
             }
-            fine.arrive_and_wait();
+            l.lock();
+            p.pronto = true;
+            perScrittore.notify_one();
         }
     }
 
+    void scrivi() {
+        try {
+            while (scriviProssimo()) {
+            }
+        } catch (...) {
+            {
+                const std::lock_guard<std::mutex> l(turno);
+                guasto = std::current_exception();
+                interrotta = true;
+            }
+            perLettore.notify_one();
+            perTraduttori.notify_all();
+        }
+    }
+
+    // Writes the next piece once it is translated; false when there is none to come.
+    bool scriviProssimo() {
+        Pezzo* p = nullptr;
+        {
+            std::unique_lock<std::mutex> l(turno);
+            perScrittore.wait(l, [&] {
+                return interrotta || (scritti < fatti && pezzi[scritti % pezzi.size()].pronto) ||
+                       (chiusa && scritti == fatti);
+            });
+            if (interrotta || scritti == fatti)
+                return false;
+            p = &pezzi[scritti % pezzi.size()];
+        }
+        if (!p->diretto.empty())
+            filtro.pezzo(p->diretto, uscita);
+        if (p->errore) {
+            try {
+                std::rethrow_exception(std::exchange(p->errore, nullptr));
+            } catch (const std::bad_alloc&) {
+                // No memory for the piece's translation (under a tight limit, the threads'
+                // stacks took it): the filter writes it straight out, as when reading a piece
+                // at a time, which needs none. It begins between words.
+                std::string().swap(p->tradotto);
+                filtro.pezzo(p->testo, uscita);
+            }
+        } else {
+            uscita.append(p->tradotto);
+        }
+        {
+            const std::lock_guard<std::mutex> l(turno);
+            p->pronto = false;
+            ++scritti;
+        }
+        perLettore.notify_one();
+        return true;
+    }
+
     Filtro& filtro;
-    std::string_view testo;
-    std::vector<std::size_t> bordi;
-    std::vector<std::string> tradotti;
-    std::vector<std::exception_ptr> errori;
-    std::barrier<> inizio, fine;
-    bool inCorso = false;           // between avvia and scrivi
-    bool chiusa = false;            // read by the threads after `inizio`, which orders it
-    std::vector<std::jthread> fili; // last: joined first
+    Uscita& uscita; // the writing thread's, while there is one
+    std::vector<Pezzo> pezzi;
+    std::mutex turno;
+    std::condition_variable perTraduttori, perScrittore, perLettore;
+    // Under `turno`: pieces filled, taken for translation and written, counted from the start.
+    std::size_t fatti = 0, presi = 0, scritti = 0;
+    bool chiusa = false;       // no piece to come after `fatti`
+    bool interrotta = false;   // the writing failed, or the chain is being taken down
+    std::exception_ptr guasto; // what the writing threw
+    std::vector<std::jthread> traduttori;
+    std::vector<std::jthread> scrittore; // one, or none: last, joined first
 };
 
 } // namespace
@@ -168,26 +254,21 @@ unsigned processoriDisponibili(unsigned massimo) {
 
 std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lavori, Filtro& filtro,
                                      Uscita& uscita) {
-    // Two rounds' room: the next round is read while the threads translate this one.
-    const std::size_t giro = lavori * dimensionePezzo;
-    std::array<std::unique_ptr<char[]>, 2> dati;
-    std::optional<Squadra> squadra;
+    std::optional<Catena> catena;
     try {
-        for (auto& d : dati)
-            d = std::make_unique_for_overwrite<char[]>(giro);
-        squadra.emplace(lavori, filtro);
+        catena.emplace(lavori, filtro, uscita);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-    if (squadra->vuota())
+    if (catena->vuota())
         return std::nullopt;
     bool riuscito = true;
     bool finito = false;
-    // Fills buffer b after its first `riportati` bytes, to the round's size or the file's end.
+    // Fills b after its first `riportati` bytes, to a piece's size or the file's end.
     const auto riempi = [&](char* b, std::size_t riportati) {
         std::size_t pieni = riportati;
-        while (pieni < giro && !finito) {
-            const ssize_t letti = ::read(fd, b + pieni, giro - pieni);
+        while (pieni < dimensionePezzo && !finito) {
+            const ssize_t letti = ::read(fd, b + pieni, dimensionePezzo - pieni);
             if (letti < 0 && errno == EINTR)
                 continue;
             if (letti < 0) {
@@ -202,16 +283,20 @@ std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lav
         }
         return pieni;
     };
-    std::size_t pieni = riempi(dati[0].get(), 0);
-    bool aperta = false; // a word longer than a round, that the filter holds open
-    for (std::size_t attuale = 0;; attuale ^= 1) {
+    std::string_view resto; // the start of a word at the end of the last piece, that goes on
+    bool aperta = false;    // a word longer than a piece, that the filter holds open
+    while (Pezzo* p = catena->libero()) {
+        // The last piece stays as it was until this one is handed on: nothing else writes it.
+        if (!resto.empty())
+            std::memcpy(p->dati.get(), resto.data(), resto.size());
+        std::string_view testo(p->dati.get(), riempi(p->dati.get(), resto.size()));
         const bool ultimo = finito;
-        std::string_view testo(dati[attuale].get(), pieni);
+        p->diretto = {};
         if (aperta) {
             // The open word goes on to its end, and the non-letter after it, in the filter.
             const std::size_t dopo = dopoFineParola(testo, 0);
-            filtro.pezzo(testo.substr(0, std::min(dopo, testo.size())), uscita);
-            testo.remove_prefix(std::min(dopo, testo.size()));
+            p->diretto = testo.substr(0, std::min(dopo, testo.size()));
+            testo.remove_prefix(p->diretto.size());
             aperta = dopo == std::string_view::npos;
         }
         // Up to the last non-letter: the rest may be the start of a word that goes on.
@@ -221,27 +306,19 @@ std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lav
             taglio = static_cast<std::size_t>(testo.rend() - ultima);
         }
         if (taglio == 0 && !aperta && !testo.empty() && !ultimo) {
-            // One word fills the round: the filter holds it, as when reading a piece at a time.
-            filtro.pezzo(testo, uscita);
+            // One word fills the rest of the piece: the filter holds it, as when reading a piece
+            // at a time. It follows what goes to the filter already, if anything.
+            p->diretto = {p->dati.get(), p->diretto.size() + testo.size()};
             aperta = true;
             testo = {};
         }
-        const bool tradotto = taglio > 0 && !aperta;
-        if (tradotto)
-            squadra->avvia(testo.substr(0, taglio));
-        if (ultimo) {
-            if (tradotto)
-                squadra->scrivi(uscita);
+        p->testo = testo.substr(0, taglio);
+        resto = aperta ? std::string_view() : testo.substr(taglio);
+        catena->consegna();
+        if (ultimo)
             break;
-        }
-        const std::string_view resto = aperta ? std::string_view() : testo.substr(taglio);
-        char* const prossimo = dati[attuale ^ 1].get();
-        if (!resto.empty())
-            std::memcpy(prossimo, resto.data(), resto.size());
-        pieni = riempi(prossimo, resto.size());
-        if (tradotto)
-            squadra->scrivi(uscita);
     }
+    catena->chiudi();
     filtro.fine(uscita);
     return riuscito;
 }
