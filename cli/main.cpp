@@ -52,16 +52,13 @@ int esegui(const cli::Opzioni& opzioni, cli::Uscita& uscita) {
              [] { cli::segnala(cli::avvisoSenzaDizionario()); }});
         std::unique_ptr<cli::Filtro> filtro = nuovoFiltro(opzioni, dizionario);
 
-        const unsigned lavori = opzioni.lavori != 0
-                                    ? opzioni.lavori
-                                    : cli::processoriDisponibili(cli::lavoriPredefinitiMassimi);
         const std::unique_ptr<char[]> buffer(new char[dimensioneLettura]);
         const std::span<char> lettura(buffer.get(), dimensioneLettura);
         static const std::vector<std::string> soloStandard{"-"};
         for (const std::string& file : opzioni.file.empty() ? soloStandard : opzioni.file) {
             // A file that cannot be read is reported, and the others are still translated.
             try {
-                if (!cli::leggiFile(file, lettura, *filtro, uscita, lavori))
+                if (!cli::leggiFile(file, lettura, *filtro, uscita, opzioni.lavori))
                     stato = 1;
             } catch (const cli::ErroreTemporaneo& e) {
                 // A word that could be held nowhere: the rest of this file is lost, but what was

@@ -79,7 +79,8 @@ byte nulli o non UTF-8) restano come sono, e non si aggiunge nessuno spazio.
 Opzioni:
   -d, --decode   decodifica: riporta in italiano un testo in Zirbolese
   -j, --jobs=N   traduce un file regolare grande con N thread (-j 1: uno solo);
-                 senza, tanti quanti i processori disponibili, fino a )" +
+                 senza, uno ogni 8 MiB del file, fino ai processori disponibili
+                 e fino a )" +
            std::to_string(lavoriPredefinitiMassimi) + R"(
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce

@@ -1,5 +1,6 @@
 #include "parallelo.h"
 
+#include "argomenti.h"
 #include "filtro.h"
 #include "messaggi.h"
 #include "uscita.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -29,9 +31,18 @@ namespace cli {
 namespace {
 
 // The unit that the file is read, translated and written in. Large enough that handing a
-// piece from thread to thread costs nothing beside its translation, small enough that the
-// pieces in flight stay within a few MiB.
-constexpr std::size_t dimensionePezzo = 256 * 1024;
+// piece from thread to thread, which on few cores means switching threads, costs little beside
+// its translation; small enough that the pieces in flight stay within a few MiB.
+constexpr std::size_t dimensionePezzo = 512 * 1024;
+
+// A pipe's buffer, asked for when the output is one: the writing thread then hands the reader
+// a piece's translation in a few writes, not in one per 64 KiB, the usual buffer, each waiting
+// for the reader to wake.
+constexpr std::size_t bufferPipe = 1024 * 1024;
+
+// The file's bytes a translating thread for each, by default: below that, starting the thread
+// and touching its pieces' memory cost more than it translates.
+constexpr std::uint64_t byteALavoro = 8 * 1024 * 1024;
 
 // Pieces beyond one a translating thread: the one being read, the one being written, and room
 // for the translations that finish out of order to wait for their turn.
@@ -85,8 +96,12 @@ public:
         : filtro(filtro)
         , uscita(uscita)
         , pezzi(lavori + pezziInPiu) {
-        for (Pezzo& p : pezzi)
+        for (Pezzo& p : pezzi) {
             p.dati = std::make_unique_for_overwrite<char[]>(dimensionePezzo);
+            // Room for prose's translation, a quarter longer, without growing: memory is
+            // touched only where it is written.
+            p.tradotto.reserve(dimensionePezzo + dimensionePezzo / 2);
+        }
         traduttori.reserve(lavori);
         for (unsigned k = 0; k < lavori; ++k)
             if (!avvia(traduttori, [this] { traduci(); }))
@@ -244,6 +259,14 @@ private:
 
 } // namespace
 
+unsigned lavoriPer(std::uint64_t dimensione, unsigned chiesti) {
+    if (chiesti != 0)
+        return chiesti;
+    const auto perDimensione = static_cast<unsigned>(
+        std::clamp<std::uint64_t>(dimensione / byteALavoro, 2, lavoriPredefinitiMassimi));
+    return std::min(processoriDisponibili(lavoriPredefinitiMassimi), perDimensione);
+}
+
 unsigned processoriDisponibili(unsigned massimo) {
     cpu_set_t insieme;
     CPU_ZERO(&insieme);
@@ -262,6 +285,7 @@ std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lav
     }
     if (catena->vuota())
         return std::nullopt;
+    uscita.allargaPipe(bufferPipe);
     bool riuscito = true;
     bool finito = false;
     // Fills b after its first `riportati` bytes, to a piece's size or the file's end.

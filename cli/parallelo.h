@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -11,11 +12,16 @@ namespace cli {
 class Filtro;
 class Uscita;
 
-// Files from this size up are worth the threads.
-inline constexpr std::size_t sogliaParallelo = 4 * 1024 * 1024;
+// Files from this size up are worth the threads: below it, one thread is as fast.
+inline constexpr std::size_t sogliaParallelo = 16 * 1024 * 1024;
 
 // The threads that the program may run on (sched_getaffinity), up to `massimo`; at least 1.
 unsigned processoriDisponibili(unsigned massimo);
+
+// The translating threads for a file of `dimensione` bytes: `chiesti`, or for 0 one for each
+// 8 MiB, at least 2, up to the processors that the program may run on and
+// lavoriPredefinitiMassimi.
+unsigned lavoriPer(std::uint64_t dimensione, unsigned chiesti);
 
 // Passes what is left of fd, a regular file, through `filtro` into `uscita` as leggiFile
 // does, on `lavori` threads: the output is byte for byte the same. `file` names it in

@@ -512,7 +512,7 @@ rifiuto() {
     # byte for byte one thread's.
     local shim=${1:?rifiuto: manca la libreria che rifiuta i thread}
     cp "$qui/testo.txt" "$tmp/prosa"
-    for k in 1 2 3 4 5 6 7 8 9 10 11 12; do cat "$tmp/prosa" "$tmp/prosa" > "$tmp/doppia"; mv "$tmp/doppia" "$tmp/prosa"; done
+    for k in 1 2 3 4 5 6 7 8 9 10 11 12 13; do cat "$tmp/prosa" "$tmp/prosa" > "$tmp/doppia"; mv "$tmp/doppia" "$tmp/prosa"; done
     "$cli" -j 1 "$tmp/prosa" > "$tmp/uno"
     "$cli" -d -j 1 "$tmp/uno" > "$tmp/uno.d"
     # The sanitizers' runtime, where there is one, comes after the shim.
