@@ -27,8 +27,8 @@ void Decodificatore::fine(Uscita& uscita) {
 }
 
 void Decodificatore::traduciIntero(std::string_view testo, std::string& uscita) {
-    // Words of a piece are held in memory: a piece is short, and the temporary file is the
-    // reading thread's.
+    // Words of a piece are held in memory: a piece is short, and the temporary file belongs
+    // to the stream, which one thread at a time passes through `decifratore`.
     zirbolese::Decifratore<char> proprio(&condiviso);
     proprio.decifra(testo, uscita);
     proprio.chiudi(uscita);

@@ -17,7 +17,7 @@ public:
     virtual void fine(Uscita& uscita) = 0;
     // Appends to `uscita` the translation of a text of its own, that begins and ends between
     // words: what pezzo and fine would write for it, between two words of the current text.
-    // Safe to call from several threads at once.
+    // Safe to call from several threads at once, and beside pezzo and fine on one other.
     virtual void traduciIntero(std::string_view testo, std::string& uscita) = 0;
 };
 

@@ -23,8 +23,8 @@
 namespace {
 
 // The size of each read: large enough that system calls cost little beside the scan, small
-// enough to stay in cache. On 100 MB, reading and writing take about 20 ms of the tool's
-// 105 ms; reads and writes of 128 KiB or 256 KiB made the whole 30% slower, of 32 KiB 5%.
+// enough that the piece read and its translation, written into the output's buffer of the
+// same size, stay in the processor's own cache while they are scanned and written.
 constexpr std::size_t dimensioneLettura = 64 * 1024;
 
 std::unique_ptr<cli::Filtro> nuovoFiltro(const cli::Opzioni& opzioni,
