@@ -1,6 +1,6 @@
 // Preloaded into zirbolese-cli by its tests: pthread_create refuses with EAGAIN, as under a
 // tight limit on threads. ZIRBOLESE_FILO_RIFIUTATO=N refuses the Nth call alone, 0 every call;
-// unset, every call goes through.
+// unset or empty, every call goes through.
 #include <dlfcn.h>
 #include <pthread.h>
 
@@ -14,7 +14,7 @@ extern "C" int pthread_create(pthread_t* filo, const pthread_attr_t* attributi,
     static const auto originale = reinterpret_cast<Originale>(::dlsym(RTLD_NEXT, "pthread_create"));
     static std::atomic<long> chiamate{0};
     const long questa = ++chiamate;
-    if (const char* rifiutato = std::getenv("ZIRBOLESE_FILO_RIFIUTATO")) {
+    if (const char* rifiutato = std::getenv("ZIRBOLESE_FILO_RIFIUTATO"); rifiutato && *rifiutato) {
         const long n = std::strtol(rifiutato, nullptr, 10);
         if (n == 0 || n == questa)
             return EAGAIN;
