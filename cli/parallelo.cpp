@@ -85,15 +85,19 @@ template <typename Funzione> bool avvia(std::vector<std::jthread>& fili, Funzion
     return false;
 }
 
-// The file as a chain of pieces in a ring: the reading thread fills them in order, the
-// translating threads take them in order and finish them in any, and the writing thread writes
-// them in order, each as soon as it is translated. No thread waits for a whole round: the
-// reading waits only for a free piece, the writing only for the next one.
+// The file as a chain of pieces in a ring. The translating threads take turns at reading: each
+// reads the next piece, then translates it while the next thread reads, so a piece is
+// translated where it was just read, in that processor's cache. The thread that made the chain
+// writes the pieces in order, each as soon as it is translated. No thread waits for a round's
+// slowest piece: the reading waits only for a free piece, the writing only for the next one.
 class Catena {
 public:
-    // Throws std::bad_alloc when there is no memory for the pieces.
-    Catena(unsigned lavori, Filtro& filtro, Uscita& uscita)
-        : filtro(filtro)
+    // Throws std::bad_alloc when there is no memory for the pieces. The threads start reading
+    // at once.
+    Catena(int fd, std::string_view file, unsigned lavori, Filtro& filtro, Uscita& uscita)
+        : fd(fd)
+        , file(file)
+        , filtro(filtro)
         , uscita(uscita)
         , pezzi(lavori + pezziInPiu) {
         for (Pezzo& p : pezzi) {
@@ -104,106 +108,144 @@ public:
         }
         traduttori.reserve(lavori);
         for (unsigned k = 0; k < lavori; ++k)
-            if (!avvia(traduttori, [this] { traduci(); }))
+            if (!avvia(traduttori, [this] { lavora(); }))
                 break;
-        // Without a thread of its own for the writing, the reading thread writes whenever it
-        // waits for a piece.
-        if (!traduttori.empty())
-            avvia(scrittore, [this] { scrivi(); });
     }
     Catena(const Catena&) = delete;
     Catena& operator=(const Catena&) = delete;
     ~Catena() {
-        // After chiudi, nothing is left to do; after an exception, what is left is dropped.
+        // After scriviTutto, nothing is left to do; after an exception, the rest is dropped.
         {
             const std::lock_guard<std::mutex> l(turno);
-            chiusa = interrotta = true;
+            interrotta = true;
         }
-        perTraduttori.notify_all();
-        perScrittore.notify_all();
-        scrittore.clear();
+        perLettore.notify_all();
         traduttori.clear();
     }
 
-    // No thread to translate: the caller reads the file a piece at a time.
+    // No thread started, and nothing read: the caller reads the file a piece at a time.
     bool vuota() const noexcept { return traduttori.empty(); }
 
-    // The next piece to fill, once it is free: nullptr when the writing has failed, which
-    // chiudi then throws.
-    Pezzo* libero() {
-        if (scrittore.empty()) {
-            while (fatti - scritti == pezzi.size())
-                scriviProssimo();
-            return &pezzi[fatti % pezzi.size()];
-        }
-        std::unique_lock<std::mutex> l(turno);
-        perLettore.wait(l, [&] { return interrotta || fatti - scritti < pezzi.size(); });
-        return interrotta ? nullptr : &pezzi[fatti % pezzi.size()];
-    }
-
-    // Hands the piece that libero gave, filled, to the translating threads.
-    void consegna() {
-        {
-            const std::lock_guard<std::mutex> l(turno);
-            ++fatti;
-        }
-        perTraduttori.notify_one();
-    }
-
-    // After the last piece: waits until every piece is written, and throws what the writing
-    // threw.
-    void chiudi() {
-        {
-            const std::lock_guard<std::mutex> l(turno);
-            chiusa = true;
-        }
-        perTraduttori.notify_all();
-        perScrittore.notify_all();
-        if (scrittore.empty()) {
-            while (scriviProssimo()) {
-            }
-        } else {
-            scrittore.clear();
-        }
-        if (guasto)
-            std::rethrow_exception(std::exchange(guasto, nullptr));
-    }
-
-private:
-    void traduci() {
-        std::unique_lock<std::mutex> l(turno);
-        for (;;) {
-            perTraduttori.wait(l, [&] { return interrotta || chiusa || presi < fatti; });
-            if (interrotta || presi == fatti)
-                return;
-            Pezzo& p = pezzi[presi++ % pezzi.size()];
-            l.unlock();
-            p.tradotto.clear();
-            p.errore = nullptr;
-            try {
-                filtro.traduciIntero(p.testo, p.tradotto);
-            } catch (...) {
-                p.errore = std::current_exception();
-            }
-            l.lock();
-            p.pronto = true;
-            perScrittore.notify_one();
-        }
-    }
-
-    void scrivi() {
+    // Writes the pieces in order as they are translated, to the file's end. Returns false
+    // after a read error, which was reported; throws what the writing threw.
+    bool scriviTutto() {
         try {
             while (scriviProssimo()) {
             }
         } catch (...) {
             {
                 const std::lock_guard<std::mutex> l(turno);
-                guasto = std::current_exception();
                 interrotta = true;
             }
-            perLettore.notify_one();
-            perTraduttori.notify_all();
+            perLettore.notify_all();
+            throw;
         }
+        traduttori.clear(); // each ends at the file's end
+        if (guasto)
+            std::rethrow_exception(guasto);
+        return riuscito;
+    }
+
+private:
+    // A translating thread: reads a piece in its turn, then translates it.
+    void lavora() {
+        try {
+            while (Pezzo* p = leggiProssimo()) {
+                p->tradotto.clear();
+                p->errore = nullptr;
+                try {
+                    filtro.traduciIntero(p->testo, p->tradotto);
+                } catch (...) {
+                    p->errore = std::current_exception();
+                }
+                {
+                    const std::lock_guard<std::mutex> l(turno);
+                    p->pronto = true;
+                }
+                perScrittore.notify_one();
+            }
+        } catch (...) {
+            // Only a message that found no memory: the writing stops, and the exception goes
+            // to the thread that writes.
+            {
+                const std::lock_guard<std::mutex> l(turno);
+                if (!guasto)
+                    guasto = std::current_exception();
+                interrotta = true;
+            }
+            perLettore.notify_all();
+            perScrittore.notify_one();
+        }
+    }
+
+    // In this thread's turn: the next piece, read and cut, once a piece is free; nullptr at
+    // the file's end or when the writing has failed.
+    Pezzo* leggiProssimo() {
+        const std::lock_guard<std::mutex> mia(lettura);
+        if (finito)
+            return nullptr;
+        Pezzo* p = nullptr;
+        {
+            std::unique_lock<std::mutex> l(turno);
+            perLettore.wait(l, [&] { return interrotta || fatti - scritti < pezzi.size(); });
+            if (interrotta)
+                return nullptr;
+            p = &pezzi[fatti % pezzi.size()];
+        }
+        taglia(*p);
+        {
+            const std::lock_guard<std::mutex> l(turno);
+            ++fatti;
+            chiusa = finito;
+        }
+        return p;
+    }
+
+    // Fills p after the start of a word carried from the last piece, to a piece's size or the
+    // file's end, and cuts it: what the filter's stream takes, and what is translated.
+    void taglia(Pezzo& p) {
+        // The last piece stays as it was until this one is read: only the reading writes it.
+        if (!resto.empty())
+            std::memcpy(p.dati.get(), resto.data(), resto.size());
+        std::size_t pieni = resto.size();
+        while (pieni < dimensionePezzo && !finito) {
+            const ssize_t letti = ::read(fd, p.dati.get() + pieni, dimensionePezzo - pieni);
+            if (letti < 0 && errno == EINTR)
+                continue;
+            if (letti < 0) {
+                // What was read is still translated, as when the text ends there.
+                segnala(erroreLettura(file, errno));
+                riuscito = false;
+            }
+            if (letti <= 0)
+                finito = true;
+            else
+                pieni += static_cast<std::size_t>(letti);
+        }
+        std::string_view testo(p.dati.get(), pieni);
+        p.diretto = {};
+        if (aperta) {
+            // The open word goes on to its end, and the non-letter after it, in the filter.
+            const std::size_t dopo = dopoFineParola(testo, 0);
+            p.diretto = testo.substr(0, std::min(dopo, testo.size()));
+            testo.remove_prefix(p.diretto.size());
+            aperta = dopo == std::string_view::npos;
+        }
+        // Up to the last non-letter: the rest may be the start of a word that goes on.
+        std::size_t taglio = testo.size();
+        if (!finito) {
+            const auto ultima = std::find_if_not(testo.rbegin(), testo.rend(), lettera);
+            taglio = static_cast<std::size_t>(testo.rend() - ultima);
+        }
+        if (taglio == 0 && !aperta && !testo.empty() && !finito) {
+            // One word fills the rest of the piece: the filter holds it, as when reading a piece
+            // at a time. It follows what goes to the filter already, if anything.
+            p.diretto = {p.dati.get(), p.diretto.size() + testo.size()};
+            aperta = true;
+            testo = {};
+        }
+        p.testo = testo.substr(0, taglio);
+        resto = aperta ? std::string_view() : testo.substr(taglio);
     }
 
     // Writes the next piece once it is translated; false when there is none to come.
@@ -243,18 +285,28 @@ private:
         return true;
     }
 
+    const int fd;
+    const std::string_view file; // its name in messages
     Filtro& filtro;
-    Uscita& uscita; // the writing thread's, while there is one
+    Uscita& uscita;
     std::vector<Pezzo> pezzi;
+
+    // Under `lettura`, the reading's own: taken by one translating thread at a time.
+    std::mutex lettura;
+    std::string_view resto; // the start of a word at the end of the last piece, that goes on
+    bool aperta = false;    // a word longer than a piece, that the filter holds open
+    bool finito = false;    // the file's end, or a read error, was met
+    bool riuscito = true;   // no read error
+
+    // Under `turno`: pieces read, and written, counted from the start, and how it ends.
     std::mutex turno;
-    std::condition_variable perTraduttori, perScrittore, perLettore;
-    // Under `turno`: pieces filled, taken for translation and written, counted from the start.
-    std::size_t fatti = 0, presi = 0, scritti = 0;
-    bool chiusa = false;       // no piece to come after `fatti`
+    std::condition_variable perLettore, perScrittore;
+    std::size_t fatti = 0, scritti = 0;
+    bool chiusa = false;       // the last piece is read
     bool interrotta = false;   // the writing failed, or the chain is being taken down
-    std::exception_ptr guasto; // what the writing threw
-    std::vector<std::jthread> traduttori;
-    std::vector<std::jthread> scrittore; // one, or none: last, joined first
+    std::exception_ptr guasto; // what a translating thread threw, for the writing to throw
+
+    std::vector<std::jthread> traduttori; // last: joined first
 };
 
 } // namespace
@@ -279,70 +331,14 @@ std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lav
                                      Uscita& uscita) {
     std::optional<Catena> catena;
     try {
-        catena.emplace(lavori, filtro, uscita);
+        catena.emplace(fd, file, lavori, filtro, uscita);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
     if (catena->vuota())
         return std::nullopt;
     uscita.allargaPipe(bufferPipe);
-    bool riuscito = true;
-    bool finito = false;
-    // Fills b after its first `riportati` bytes, to a piece's size or the file's end.
-    const auto riempi = [&](char* b, std::size_t riportati) {
-        std::size_t pieni = riportati;
-        while (pieni < dimensionePezzo && !finito) {
-            const ssize_t letti = ::read(fd, b + pieni, dimensionePezzo - pieni);
-            if (letti < 0 && errno == EINTR)
-                continue;
-            if (letti < 0) {
-                // What was read is still translated, as when the text ends there.
-                segnala(erroreLettura(file, errno));
-                riuscito = false;
-            }
-            if (letti <= 0)
-                finito = true;
-            else
-                pieni += static_cast<std::size_t>(letti);
-        }
-        return pieni;
-    };
-    std::string_view resto; // the start of a word at the end of the last piece, that goes on
-    bool aperta = false;    // a word longer than a piece, that the filter holds open
-    while (Pezzo* p = catena->libero()) {
-        // The last piece stays as it was until this one is handed on: nothing else writes it.
-        if (!resto.empty())
-            std::memcpy(p->dati.get(), resto.data(), resto.size());
-        std::string_view testo(p->dati.get(), riempi(p->dati.get(), resto.size()));
-        const bool ultimo = finito;
-        p->diretto = {};
-        if (aperta) {
-            // The open word goes on to its end, and the non-letter after it, in the filter.
-            const std::size_t dopo = dopoFineParola(testo, 0);
-            p->diretto = testo.substr(0, std::min(dopo, testo.size()));
-            testo.remove_prefix(p->diretto.size());
-            aperta = dopo == std::string_view::npos;
-        }
-        // Up to the last non-letter: the rest may be the start of a word that goes on.
-        std::size_t taglio = testo.size();
-        if (!ultimo) {
-            const auto ultima = std::find_if_not(testo.rbegin(), testo.rend(), lettera);
-            taglio = static_cast<std::size_t>(testo.rend() - ultima);
-        }
-        if (taglio == 0 && !aperta && !testo.empty() && !ultimo) {
-            // One word fills the rest of the piece: the filter holds it, as when reading a piece
-            // at a time. It follows what goes to the filter already, if anything.
-            p->diretto = {p->dati.get(), p->diretto.size() + testo.size()};
-            aperta = true;
-            testo = {};
-        }
-        p->testo = testo.substr(0, taglio);
-        resto = aperta ? std::string_view() : testo.substr(taglio);
-        catena->consegna();
-        if (ultimo)
-            break;
-    }
-    catena->chiudi();
+    const bool riuscito = catena->scriviTutto();
     filtro.fine(uscita);
     return riuscito;
 }
