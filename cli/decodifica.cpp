@@ -1,5 +1,6 @@
 #include "decodifica.h"
 
+#include "blocco.h"
 #include "uscita.h"
 
 namespace cli {
@@ -26,7 +27,7 @@ void Decodificatore::fine(Uscita& uscita) {
     decifratore.chiudi(uscita);
 }
 
-void Decodificatore::traduciIntero(std::string_view testo, std::string& uscita) {
+void Decodificatore::traduciIntero(std::string_view testo, Blocco& uscita) {
     // Words of a piece are held in memory: a piece is short, and the temporary file belongs
     // to the stream, which one thread at a time passes through `decifratore`.
     zirbolese::Decifratore<char> proprio(&condiviso);

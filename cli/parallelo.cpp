@@ -1,6 +1,7 @@
 #include "parallelo.h"
 
 #include "argomenti.h"
+#include "blocco.h"
 #include "filtro.h"
 #include "messaggi.h"
 #include "uscita.h"
@@ -68,7 +69,7 @@ struct Pezzo {
     std::string_view diretto;
     // The rest, beginning and ending between words: translated on its own.
     std::string_view testo;
-    std::string tradotto;
+    Blocco tradotto;
     std::exception_ptr errore; // what the translation threw instead
     bool pronto = false;       // translated; under the lock
 };
@@ -104,7 +105,7 @@ public:
             p.dati = std::make_unique_for_overwrite<char[]>(dimensionePezzo);
             // Room for prose's translation, a quarter longer, without growing: memory is
             // touched only where it is written.
-            p.tradotto.reserve(dimensionePezzo + dimensionePezzo / 2);
+            p.tradotto.prenota(dimensionePezzo + dimensionePezzo / 2);
         }
         traduttori.reserve(lavori);
         for (unsigned k = 0; k < lavori; ++k)
@@ -151,7 +152,7 @@ private:
     void lavora() {
         try {
             while (Pezzo* p = leggiProssimo()) {
-                p->tradotto.clear();
+                p->tradotto.svuota();
                 p->errore = nullptr;
                 try {
                     filtro.traduciIntero(p->testo, p->tradotto);
@@ -270,11 +271,11 @@ private:
                 // No memory for the piece's translation (under a tight limit, the threads'
                 // stacks took it): the filter writes it straight out, as when reading a piece
                 // at a time, which needs none. It begins between words.
-                std::string().swap(p->tradotto);
+                p->tradotto.libera();
                 filtro.pezzo(p->testo, uscita);
             }
-        } else {
-            uscita.append(p->tradotto);
+        } else if (!p->tradotto.testo().empty()) {
+            uscita.append(p->tradotto.testo());
         }
         {
             const std::lock_guard<std::mutex> l(turno);
