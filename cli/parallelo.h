@@ -24,9 +24,10 @@ unsigned processoriDisponibili(unsigned massimo);
 unsigned lavoriPer(std::uint64_t dimensione, unsigned chiesti);
 
 // Passes what is left of fd, a regular file, through `filtro` into `uscita` as leggiFile
-// does, on `lavori` threads: the output is byte for byte the same. `file` names it in
-// messages. Returns false after reporting a read error; nothing, having read nothing, when
-// there is no memory for its rounds, which leaves the file to be read a piece at a time.
+// does, on up to `lavori` translating threads, writing on the calling thread: the output is
+// byte for byte the same. `file` names it in messages. Returns false after reporting a read
+// error; nothing, having read nothing, when there is no memory for its pieces or no thread
+// can be started, which leaves the file to be read a piece at a time.
 std::optional<bool> leggiInParallelo(int fd, std::string_view file, unsigned lavori, Filtro& filtro,
                                      Uscita& uscita);
 
