@@ -78,6 +78,10 @@ for nome, file in zip(("16M", "1G"), files):
         r.append(cpu([], file) / cpu(["-j", "1"], file))
     print("@figure cli_cpu_%s_vs_j1 %.2f min %.2f (avx2)" % (nome, statistics.median(r), min(r)))
 EOF_
+if [ ! -x /usr/bin/time ]; then
+    echo "# cli_rss_vs_j1: skipped, GNU time (Debian's package time) is missing"
+    exit 0
+fi
 rss() { /usr/bin/time -f '%M' "$cli" "$@" < "$input" 2>&1 > /dev/null | tail -n 1; }
 righe=""
 for ((k = 0; k < 9; k++)); do
