@@ -14,6 +14,7 @@
 #   cli_cpu_1G_vs_j1      the same on 1 GiB
 #   cli_rss_vs_j1         peak resident memory, the default threads' / one thread's, on 100 MB
 #                         into /dev/null, with both in MB beside it
+#   cli_rss_pipe_vs_j1    the same into a pipe that cat empties
 # Usage: bench/cli_fili.sh BUILD_FOLDER   (a build with the zirbolese-cli target built)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -83,19 +84,24 @@ if [ ! -x /usr/bin/time ]; then
     exit 0
 fi
 rss() { /usr/bin/time -f '%M' "$cli" "$@" < "$input" 2>&1 > /dev/null | tail -n 1; }
-righe=""
-for ((k = 0; k < 9; k++)); do
-    righe+="$(rss) $(rss -j 1)"$'\n'
-done
-printf '%s' "$righe" | awk '
-    function mediana(v, m,   i, j, t) { # sorts v[1..m] in place
-        for (i = 2; i <= m; i++)
-            for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-        return v[int((m + 1) / 2)]
-    }
-    { r[NR] = $1 / $2; a[NR] = $1; b[NR] = $2 }
-    END {
-        mr = mediana(r, NR)
-        printf "@figure cli_rss_vs_j1 %.2f min %.2f (%.1f MB / %.1f MB)\n", mr, r[1],
-            mediana(a, NR) / 1024, mediana(b, NR) / 1024
-    }'
+rss_pipe() { { /usr/bin/time -f '%M' "$cli" "$@" < "$input" 2>&3 | cat > /dev/null; } 3>&1 | tail -n 1; }
+memoria() { # memoria FIGURE MEASURE
+    local righe="" k
+    for ((k = 0; k < 9; k++)); do
+        righe+="$("$2") $("$2" -j 1)"$'\n'
+    done
+    printf '%s' "$righe" | awk -v f="$1" '
+        function mediana(v, m,   i, j, t) { # sorts v[1..m] in place
+            for (i = 2; i <= m; i++)
+                for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+            return v[int((m + 1) / 2)]
+        }
+        { r[NR] = $1 / $2; a[NR] = $1; b[NR] = $2 }
+        END {
+            mr = mediana(r, NR)
+            printf "@figure %s %.2f min %.2f (%.1f MB / %.1f MB)\n", f, mr, r[1],
+                mediana(a, NR) / 1024, mediana(b, NR) / 1024
+        }'
+}
+memoria cli_rss_vs_j1 rss
+memoria cli_rss_pipe_vs_j1 rss_pipe

@@ -30,6 +30,8 @@ inline constexpr unsigned lavoriMassimi = 1024;
 // Beyond this many translating threads the file's reading and writing, one thread each,
 // leave the others waiting.
 inline constexpr unsigned lavoriPredefinitiMassimi = 8;
+// Into a pipe, past this many the pipe's reader sets the pace.
+inline constexpr unsigned lavoriVersoPipe = 4;
 
 struct Argomenti {
     Opzioni opzioni;

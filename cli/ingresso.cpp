@@ -46,7 +46,9 @@ bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Us
     struct stat dati {};
     if (lavori != 1 && ::fstat(ingresso.fd, &dati) == 0 && S_ISREG(dati.st_mode) &&
         static_cast<std::uint64_t>(dati.st_size) >= sogliaParallelo)
-        if (const unsigned n = lavoriPer(static_cast<std::uint64_t>(dati.st_size), lavori); n > 1)
+        if (const unsigned n =
+                lavoriPer(static_cast<std::uint64_t>(dati.st_size), lavori, uscita.versoPipe());
+            n > 1)
             if (const std::optional<bool> letto =
                     leggiInParallelo(ingresso.fd, file, n, filtro, uscita))
                 return *letto;

@@ -81,7 +81,8 @@ Opzioni:
   -j, --jobs=N   traduce un file regolare grande con N thread (-j 1: uno solo);
                  senza, uno ogni 8 MiB del file, fino ai processori disponibili
                  e fino a )" +
-           std::to_string(lavoriPredefinitiMassimi) + R"(
+           std::to_string(lavoriPredefinitiMassimi) + " (" + std::to_string(lavoriVersoPipe) +
+           R"( verso una pipe)
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
       --         ciò che segue è un nome di file, anche se comincia per -

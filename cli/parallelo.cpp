@@ -312,11 +312,11 @@ private:
 
 } // namespace
 
-unsigned lavoriPer(std::uint64_t dimensione, unsigned chiesti) {
+unsigned lavoriPer(std::uint64_t dimensione, unsigned chiesti, bool versoPipe) {
     if (chiesti != 0)
         return chiesti;
-    const auto perDimensione = static_cast<unsigned>(
-        std::clamp<std::uint64_t>(dimensione / byteALavoro, 2, lavoriPredefinitiMassimi));
+    const auto perDimensione = static_cast<unsigned>(std::clamp<std::uint64_t>(
+        dimensione / byteALavoro, 2, versoPipe ? lavoriVersoPipe : lavoriPredefinitiMassimi));
     return std::min(processoriDisponibili(lavoriPredefinitiMassimi), perDimensione);
 }
 

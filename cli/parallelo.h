@@ -20,8 +20,8 @@ unsigned processoriDisponibili(unsigned massimo);
 
 // The translating threads for a file of `dimensione` bytes: `chiesti`, or for 0 one for each
 // 8 MiB, at least 2, up to the processors that the program may run on and
-// lavoriPredefinitiMassimi.
-unsigned lavoriPer(std::uint64_t dimensione, unsigned chiesti);
+// lavoriPredefinitiMassimi, or lavoriVersoPipe when the output is a pipe.
+unsigned lavoriPer(std::uint64_t dimensione, unsigned chiesti, bool versoPipe);
 
 // Passes what is left of fd, a regular file, through `filtro` into `uscita` as leggiFile
 // does, on up to `lavori` translating threads, writing on the calling thread: the output is

@@ -17,9 +17,13 @@ void Uscita::svuota() {
     usati = 0;
 }
 
-void Uscita::allargaPipe(std::size_t bytes) {
+bool Uscita::versoPipe() const {
     struct stat dati {};
-    if (::fstat(fd, &dati) != 0 || !S_ISFIFO(dati.st_mode))
+    return ::fstat(fd, &dati) == 0 && S_ISFIFO(dati.st_mode);
+}
+
+void Uscita::allargaPipe(std::size_t bytes) {
+    if (!versoPipe())
         return;
     const int attuale = ::fcntl(fd, F_GETPIPE_SZ);
     if (attuale >= 0 && static_cast<std::size_t>(attuale) < bytes)
