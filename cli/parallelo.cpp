@@ -36,7 +36,7 @@ namespace {
 // its translation; small enough that the pieces in flight stay within a few MiB.
 constexpr std::size_t dimensionePezzo = 512 * 1024;
 
-// A pipe's buffer, asked for when the output is one: the writing thread then hands the reader
+// A pipe's buffer, asked for when the output is one: the thread that writes then hands the reader
 // a piece's translation in a few writes, not in one per 64 KiB, the usual buffer, each waiting
 // for the reader to wake.
 constexpr std::size_t bufferPipe = 1024 * 1024;
@@ -45,8 +45,8 @@ constexpr std::size_t bufferPipe = 1024 * 1024;
 // and touching its pieces' memory cost more than it translates.
 constexpr std::uint64_t byteALavoro = 8 * 1024 * 1024;
 
-// Pieces beyond one a translating thread: the one being read, the one being written, and room
-// for the translations that finish out of order to wait for their turn.
+// Pieces beyond one a translating thread (which reads it, then translates it): the one being
+// written, and room for the translations that finish out of order to wait for their turn.
 constexpr std::size_t pezziInPiu = 3;
 
 bool lettera(char c) {
@@ -65,7 +65,7 @@ std::size_t dopoFineParola(std::string_view testo, std::size_t da) {
 struct Pezzo {
     std::unique_ptr<char[]> dati; // dimensionePezzo bytes, as read
     // The end of a word longer than a piece, which the filter's stream holds open: it goes
-    // through the filter on the writing thread, before `testo`.
+    // through the filter on the thread that writes, before `testo`.
     std::string_view diretto;
     // The rest, beginning and ending between words: translated on its own.
     std::string_view testo;
