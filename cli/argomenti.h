@@ -11,8 +11,8 @@ struct Opzioni {
     bool decodifica = false;
     bool aiuto = false;
     bool versione = false;
-    // Threads for a large regular file: -j N, --jobs=N; 0 when not given, for as many as the
-    // program may run on, up to lavoriPredefinitiMassimi.
+    // Threads for a large regular file: -j N, --jobs=N; 0 when not given, for as many as pay
+    // (lavoriPer), up to lavoriPredefinitiMassimi.
     unsigned lavori = 0;
     // In the order given; "-" is standard input. Empty means standard input alone.
     std::vector<std::string> file;
@@ -27,9 +27,11 @@ enum class ErroreUso {
 };
 
 inline constexpr unsigned lavoriMassimi = 1024;
-// Beyond this many threads the file's reading and writing, which one thread does, leave the
-// others waiting.
+// Beyond this many translating threads the file's reading and writing, one thread each,
+// leave the others waiting.
 inline constexpr unsigned lavoriPredefinitiMassimi = 8;
+// Into a pipe, past this many the pipe's reader sets the pace.
+inline constexpr unsigned lavoriVersoPipe = 4;
 
 struct Argomenti {
     Opzioni opzioni;

@@ -1,5 +1,6 @@
 #include "codifica.h"
 
+#include "blocco.h"
 #include "uscita.h"
 
 namespace cli {
@@ -12,7 +13,7 @@ void Codificatore::fine(Uscita& uscita) {
     scansione.chiudi(uscita);
 }
 
-void Codificatore::traduciIntero(std::string_view testo, std::string& uscita) {
+void Codificatore::traduciIntero(std::string_view testo, Blocco& uscita) {
     zirbolese::Scansione<char> propria;
     propria.scandisci(testo, uscita);
     propria.chiudi(uscita);

@@ -11,7 +11,7 @@ class Codificatore final : public Filtro {
 public:
     void pezzo(std::string_view testo, Uscita& uscita) override;
     void fine(Uscita& uscita) override;
-    void traduciIntero(std::string_view testo, std::string& uscita) override;
+    void traduciIntero(std::string_view testo, Blocco& uscita) override;
 
 private:
     // Keeps only the first letter of an open word: memory stays the same however long it is.

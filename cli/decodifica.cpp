@@ -1,5 +1,6 @@
 #include "decodifica.h"
 
+#include "blocco.h"
 #include "uscita.h"
 
 namespace cli {
@@ -26,9 +27,9 @@ void Decodificatore::fine(Uscita& uscita) {
     decifratore.chiudi(uscita);
 }
 
-void Decodificatore::traduciIntero(std::string_view testo, std::string& uscita) {
-    // Words of a piece are held in memory: a piece is short, and the temporary file is the
-    // reading thread's.
+void Decodificatore::traduciIntero(std::string_view testo, Blocco& uscita) {
+    // Words of a piece are held in memory: a piece is short, and the temporary file belongs
+    // to the stream, which one thread at a time passes through `decifratore`.
     zirbolese::Decifratore<char> proprio(&condiviso);
     proprio.decifra(testo, uscita);
     proprio.chiudi(uscita);

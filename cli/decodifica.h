@@ -30,7 +30,7 @@ public:
 
     void pezzo(std::string_view testo, Uscita& uscita) override;
     void fine(Uscita& uscita) override;
-    void traduciIntero(std::string_view testo, std::string& uscita) override;
+    void traduciIntero(std::string_view testo, Blocco& uscita) override;
 
 private:
     DizionarioCondiviso condiviso;

@@ -1,11 +1,11 @@
 // What the program does to its input: encode or decode, one piece of a text at a time.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace cli {
 
+class Blocco;
 class Uscita;
 
 class Filtro {
@@ -17,8 +17,8 @@ public:
     virtual void fine(Uscita& uscita) = 0;
     // Appends to `uscita` the translation of a text of its own, that begins and ends between
     // words: what pezzo and fine would write for it, between two words of the current text.
-    // Safe to call from several threads at once.
-    virtual void traduciIntero(std::string_view testo, std::string& uscita) = 0;
+    // Safe to call from several threads at once, and beside pezzo and fine on one other.
+    virtual void traduciIntero(std::string_view testo, Blocco& uscita) = 0;
 };
 
 } // namespace cli

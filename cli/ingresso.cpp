@@ -44,11 +44,14 @@ bool leggiFile(std::string_view file, std::span<char> buffer, Filtro& filtro, Us
     }
     // A pipe or a terminal streams, a piece as it comes; a regular file is all there already.
     struct stat dati {};
-    if (lavori > 1 && ::fstat(ingresso.fd, &dati) == 0 && S_ISREG(dati.st_mode) &&
+    if (lavori != 1 && ::fstat(ingresso.fd, &dati) == 0 && S_ISREG(dati.st_mode) &&
         static_cast<std::uint64_t>(dati.st_size) >= sogliaParallelo)
-        if (const std::optional<bool> letto =
-                leggiInParallelo(ingresso.fd, file, lavori, filtro, uscita))
-            return *letto;
+        if (const unsigned n =
+                lavoriPer(static_cast<std::uint64_t>(dati.st_size), lavori, uscita.versoPipe());
+            n > 1)
+            if (const std::optional<bool> letto =
+                    leggiInParallelo(ingresso.fd, file, n, filtro, uscita))
+                return *letto;
     bool riuscito = true;
     for (;;) {
         const ssize_t letti = ::read(ingresso.fd, buffer.data(), buffer.size());

@@ -16,14 +16,15 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 // The size of each read: large enough that system calls cost little beside the scan, small
-// enough to stay in cache. On 100 MB, reading and writing take about 20 ms of the tool's
-// 105 ms; reads and writes of 128 KiB or 256 KiB made the whole 30% slower, of 32 KiB 5%.
+// enough that the piece read and its translation, written into the output's buffer of the
+// same size, stay in the processor's own cache while they are scanned and written.
 constexpr std::size_t dimensioneLettura = 64 * 1024;
 
 std::unique_ptr<cli::Filtro> nuovoFiltro(const cli::Opzioni& opzioni,
@@ -51,16 +52,13 @@ int esegui(const cli::Opzioni& opzioni, cli::Uscita& uscita) {
              [] { cli::segnala(cli::avvisoSenzaDizionario()); }});
         std::unique_ptr<cli::Filtro> filtro = nuovoFiltro(opzioni, dizionario);
 
-        const unsigned lavori = opzioni.lavori != 0
-                                    ? opzioni.lavori
-                                    : cli::processoriDisponibili(cli::lavoriPredefinitiMassimi);
         const std::unique_ptr<char[]> buffer(new char[dimensioneLettura]);
         const std::span<char> lettura(buffer.get(), dimensioneLettura);
         static const std::vector<std::string> soloStandard{"-"};
         for (const std::string& file : opzioni.file.empty() ? soloStandard : opzioni.file) {
             // A file that cannot be read is reported, and the others are still translated.
             try {
-                if (!cli::leggiFile(file, lettura, *filtro, uscita, lavori))
+                if (!cli::leggiFile(file, lettura, *filtro, uscita, opzioni.lavori))
                     stato = 1;
             } catch (const cli::ErroreTemporaneo& e) {
                 // A word that could be held nowhere: the rest of this file is lost, but what was
@@ -121,6 +119,10 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         // Only under a tight limit: what the program needs is fixed, the dictionary the most.
         cli::segnala(cli::descriviErrore(ENOMEM));
+    } catch (const std::system_error& e) {
+        // The threads' locks and waits, which fail only when the system is out of something:
+        // the output would stop short, so the program says so.
+        cli::segnala(cli::erroreInterno(e.code().value()));
     }
     return 1;
 }

@@ -79,8 +79,10 @@ byte nulli o non UTF-8) restano come sono, e non si aggiunge nessuno spazio.
 Opzioni:
   -d, --decode   decodifica: riporta in italiano un testo in Zirbolese
   -j, --jobs=N   traduce un file regolare grande con N thread (-j 1: uno solo);
-                 senza, tanti quanti i processori disponibili, fino a )" +
-           std::to_string(lavoriPredefinitiMassimi) + R"(
+                 senza, uno ogni 8 MiB del file, fino ai processori disponibili
+                 e fino a )" +
+           std::to_string(lavoriPredefinitiMassimi) + " (" + std::to_string(lavoriVersoPipe) +
+           R"( verso una pipe)
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
       --         ciò che segue è un nome di file, anche se comincia per -
@@ -239,6 +241,10 @@ std::string erroreScrittura(int errore) {
 std::string erroreTemporaneo(std::string_view file, int errore) {
     const std::string di = file == "-" ? "dello standard input" : "di " + nomeIngresso(file);
     return "decodifica " + di + " interrotta a una parola molto lunga: " + descriviErrore(errore);
+}
+
+std::string erroreInterno(int errore) {
+    return "impossibile proseguire: " + descriviErrore(errore);
 }
 
 std::string avvisoParoleInMemoria(std::string_view cartella, int errore) {

@@ -37,6 +37,8 @@ std::string ingressoUscita(std::string_view file);
 std::string erroreScrittura(int errore);
 // A file whose decoding stopped at a long word that could not be held.
 std::string erroreTemporaneo(std::string_view file, int errore);
+// A failure of the program's own machinery (its threads' locks), which stops it short.
+std::string erroreInterno(int errore);
 std::string avvisoParoleInMemoria(std::string_view cartella, int errore);
 std::string avvisoSenzaDizionario();
 std::string dizionarioIgnorato(std::string_view file, zirbolese::Scarto perche);

@@ -17,6 +17,19 @@ void Uscita::svuota() {
     usati = 0;
 }
 
+bool Uscita::versoPipe() const {
+    struct stat dati {};
+    return ::fstat(fd, &dati) == 0 && S_ISFIFO(dati.st_mode);
+}
+
+void Uscita::allargaPipe(std::size_t bytes) {
+    if (!versoPipe())
+        return;
+    const int attuale = ::fcntl(fd, F_GETPIPE_SZ);
+    if (attuale >= 0 && static_cast<std::size_t>(attuale) < bytes)
+        ::fcntl(fd, F_SETPIPE_SZ, static_cast<int>(bytes));
+}
+
 bool Uscita::riletta(int ingresso) {
     struct stat letto {
     }, scritto{};

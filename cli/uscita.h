@@ -52,6 +52,12 @@ public:
     }
     void conferma(std::size_t k) { usati += k; }
 
+    // The output is a pipe (or a FIFO).
+    bool versoPipe() const;
+    // Where the output is a pipe whose buffer is smaller, asks the system for `bytes` of it
+    // (within /proc/sys/fs/pipe-max-size, 1 MiB unless raised), which the system may refuse.
+    void allargaPipe(std::size_t bytes);
+
     // Writes out everything buffered so far.
     void svuota();
 

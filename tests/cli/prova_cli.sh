@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs zirbolese-cli itself on one group of cases; CTest runs one test per group.
-#   prova_cli.sh GROUP PROGRAM
+#   prova_cli.sh GROUP PROGRAM [SHIM]
+# SHIM, for the group rifiuto: the library preloaded to refuse a thread (filo_rifiutato.cpp).
 # Inputs and expected outputs in the tables are printf %b strings, so that they can hold
 # CR, NUL and bytes that are not UTF-8.
 set -uo pipefail
@@ -505,6 +506,31 @@ parallelo() {
         fallito "file piccoli e grandi insieme con -j 4"
 }
 
+rifiuto() {
+    # A thread that cannot be started (EAGAIN, as under a tight limit on threads), whichever
+    # it is, or every one: the others do its work, and the output, encoded and decoded, is
+    # byte for byte one thread's.
+    local shim=${1:?rifiuto: manca la libreria che rifiuta i thread}
+    cp "$qui/testo.txt" "$tmp/prosa"
+    for k in 1 2 3 4 5 6 7 8 9 10 11 12 13; do cat "$tmp/prosa" "$tmp/prosa" > "$tmp/doppia"; mv "$tmp/doppia" "$tmp/prosa"; done
+    "$cli" -j 1 "$tmp/prosa" > "$tmp/uno"
+    "$cli" -d -j 1 "$tmp/uno" > "$tmp/uno.d"
+    # The sanitizers' runtime, where there is one, comes after the shim.
+    local asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+    for rifiutato in 1 2 3 4 5 0; do
+        ZIRBOLESE_FILO_RIFIUTATO=$rifiutato LD_PRELOAD=$shim ASAN_OPTIONS=$asan \
+            "$cli" -j 4 "$tmp/prosa" > "$tmp/out" 2> "$tmp/err"
+        stato=$?
+        { [ "$stato" -eq 0 ] && cmp -s "$tmp/out" "$tmp/uno" && [ ! -s "$tmp/err" ]; } ||
+            fallito "codifica con -j 4 e il thread $rifiutato rifiutato: stato $stato, $(wc -c < "$tmp/out") byte invece di $(wc -c < "$tmp/uno"): $(cat "$tmp/err")"
+        ZIRBOLESE_FILO_RIFIUTATO=$rifiutato LD_PRELOAD=$shim ASAN_OPTIONS=$asan \
+            "$cli" -d -j 4 "$tmp/uno" > "$tmp/out" 2> "$tmp/err"
+        stato=$?
+        { [ "$stato" -eq 0 ] && cmp -s "$tmp/out" "$tmp/uno.d" && [ ! -s "$tmp/err" ]; } ||
+            fallito "decodifica con -j 4 e il thread $rifiutato rifiutato: stato $stato, $(wc -c < "$tmp/out") byte invece di $(wc -c < "$tmp/uno.d"): $(cat "$tmp/err")"
+    done
+}
+
 andata_ritorno() {
     # decode(encode(text)) on an Italian text gives back every word, except the listed ones:
     # words with two possible origins where the fixed rule, not the dictionary, decides, and
@@ -533,6 +559,7 @@ $(cat "$tmp/differenze")"
 case "$gruppo" in
     traduzione | decodifica | flusso | parallelo | andata_ritorno) "$gruppo" ;;
     errori) errori_ ;;
+    rifiuto) rifiuto "${3:-}" ;;
     *) echo "gruppo sconosciuto: $gruppo" >&2; exit 2 ;;
 esac
 finisci "$gruppo"
