@@ -1,8 +1,8 @@
 #include "areatesto.h"
 
-#include "codicetasto.h"
 #include "descrizione.h"
 #include "pezzi.h"
+#include "tastiqt.h"
 
 #include <zirbolese/codicetasto.h>
 
@@ -159,9 +159,8 @@ void AreaTesto::chiudiIncolla() {
 }
 
 void AreaTesto::keyPressEvent(QKeyEvent* event) {
-    const int codice =
-        codicetasto::codiceCarattere(event->key(), event->modifiers(), event->text());
-    if (codice != codicetasto::nessunCodice)
+    const int codice = tastiqt::codiceCarattere(event->key(), event->modifiers(), event->text());
+    if (codice != tastiqt::nessunCodice)
         emit carattereDigitato(codice);
     if (event->keyCombination() == tastiDecifra[0]) {
         event->accept();

@@ -2,7 +2,6 @@
 
 #include "areatesto.h"
 #include "avvolgimento.h"
-#include "codicetasto.h"
 #include "descrizione.h"
 #include "dialoghi.h"
 #include "etichettasito.h"
@@ -10,6 +9,7 @@
 #include "forme.h"
 #include "icone.h"
 #include "pulsante.h"
+#include "tastiqt.h"
 #include "tavolozza.h"
 
 #include <zirbolese/codicetasto.h>

@@ -1,9 +1,9 @@
 // The warning about an over-long sentence: which key strokes count, when it comes, and that
 // typing is never held back.
 #include "areatesto.h"
-#include "codicetasto.h"
 #include "dialoghi.h"
 #include "supporto.h"
+#include "tastiqt.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -156,7 +156,7 @@ void TestGuardia::codiceCarattere_data() {
     QTest::addColumn<int>("codice");
 
     const Qt::KeyboardModifiers nessuno = Qt::NoModifier;
-    const int niente = codicetasto::nessunCodice;
+    const int niente = tastiqt::nessunCodice;
     QTest::newRow("letter") << int(Qt::Key_A) << nessuno << "a" << int('a');
     QTest::newRow("capital") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "A"
                              << int('A');
@@ -204,7 +204,7 @@ void TestGuardia::codiceCarattere() {
     QFETCH(Qt::KeyboardModifiers, modificatori);
     QFETCH(QString, testo);
     QFETCH(int, codice);
-    QCOMPARE(codicetasto::codiceCarattere(tasto, modificatori, testo), codice);
+    QCOMPARE(tastiqt::codiceCarattere(tasto, modificatori, testo), codice);
 }
 
 void TestGuardia::warnings_data() {

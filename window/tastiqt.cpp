@@ -1,8 +1,8 @@
-#include "codicetasto.h"
+#include "tastiqt.h"
 
 #include <zirbolese/codicetasto.h>
 
-namespace codicetasto {
+namespace tastiqt {
 
 namespace {
 
@@ -49,4 +49,4 @@ int codiceCarattere(int tasto, Qt::KeyboardModifiers modificatori, const QString
     return codice ? static_cast<int>(*codice) : nessunCodice;
 }
 
-} // namespace codicetasto
+} // namespace tastiqt

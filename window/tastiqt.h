@@ -7,10 +7,10 @@
 // key stroke yields in a text box, or nessunCodice when it yields none (arrows, Delete, Home,
 // function keys, modifiers alone, Tab). Ctrl with a letter yields its control code (Ctrl+V is
 // 22) whatever text the platform reports for it.
-namespace codicetasto {
+namespace tastiqt {
 
 inline constexpr int nessunCodice = -1;
 
 int codiceCarattere(int tasto, Qt::KeyboardModifiers modificatori, const QString& testo);
 
-} // namespace codicetasto
+} // namespace tastiqt
