@@ -23,7 +23,7 @@ function(zirbolese_prepara_verifica out)
     endif()
     set(eseguibile "${PROJECT_BINARY_DIR}/verifica_indirizzo/verifica_indirizzo")
     try_compile(compilato "${PROJECT_BINARY_DIR}/verifica_indirizzo/costruzione"
-        SOURCES "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/verifica_indirizzo.cpp"
+        SOURCES "${PROJECT_SOURCE_DIR}/tools/verifica_indirizzo/main.cpp"
         LINK_LIBRARIES Qt6::Core
         CMAKE_FLAGS -DCMAKE_POSITION_INDEPENDENT_CODE=ON
         CXX_STANDARD 20
