@@ -4,6 +4,7 @@
 import {creaMessaggio} from './avviso.js';
 import {avviaAggiornamenti} from './aggiornamenti.js';
 import {caricaMotore} from './caricamento.js';
+import {creaCollegamento, leggiCollegamento} from './collegamento.js';
 import {creaMenu} from './menu.js';
 import {creaModifica} from './modifica.js';
 import {adattaSchermo} from './schermo.js';
@@ -28,6 +29,8 @@ const motore = caricaMotore(dati.integrita);
 const avviso = creaMessaggio($('avviso'), $('avviso-ok'), () => txtArea.focus());
 const errore = creaMessaggio($('errore'), $('errore-ok'), () => txtArea.focus());
 $('errore-testo').textContent = testi.errore;
+const illeggibile = creaMessaggio($('illeggibile'), $('illeggibile-ok'), () => txtArea.focus());
+$('illeggibile-testo').textContent = testi.illeggibile;
 // An engine that cannot start says so, at once and at every command that needs it.
 motore.catch(() => errore.mostra());
 
@@ -36,6 +39,10 @@ function mostraFumetto(mostra) {
   $('Shape1').toggleAttribute('hidden', !mostra);
   $('Line1').toggleAttribute('hidden', !mostra);
 }
+
+// The balloon's message in Zirbolese, which a link carries: after TRADUCI the translation,
+// after Ctrl+D the text that was decoded.
+let decifrato = null;
 
 // "TRADUCI", and Ctrl+D: the balloon opens, then the result box gets the engine's text, which
 // a screen reader reads out.
@@ -49,6 +56,7 @@ async function riempiFumetto(azione) {
   }
   txtRis.value = '';
   mostraFumetto(true);
+  decifrato = azione === 'decifra' ? txtArea.value : null;
   txtRis.value = m[azione](txtArea.value);
   $('annuncio').textContent = txtRis.value;
   // Says when the balloon holds the result: the browser benchmark times up to here.
@@ -147,7 +155,62 @@ if (navigator.share) {
     attiva: () => txtRis.value !== '',
     esegui: () => navigator.share({text: testoFumetto()}).catch(() => {})});
 }
-creaMenu($('menuTxtRis'), txtRis, vociFumetto);
+// Each link item after the item that passes the text on the same way.
+const [copiaLink, condividiLink] = vociCollegamento();
+creaMenu($('menuTxtRis'), txtRis,
+    [vociFumetto[0], copiaLink, ...vociFumetto.slice(1), condividiLink].filter(Boolean));
+
+// "Copia link" and "Condividi link": the balloon's message as a link to this page, or as its
+// text when it is too long for a link, with a line that says which.
+function vociCollegamento() {
+  const messaggio = () => decifrato ?? txtRis.value;
+  const indirizzo = () => location.href.replace(/#.*$/s, '');
+  const conferma = $('conferma');
+  let timer = null;
+  const di = (testo) => {
+    conferma.textContent = testo;
+    conferma.hidden = false;
+    clearTimeout(timer);
+    timer = setTimeout(() => (conferma.hidden = true), 2500);
+  };
+  const voci = [{nome: 'copia-link', testo: testi.copiaLink, mnemonico: -1, tasti: '',
+    attiva: () => txtRis.value !== '' && Boolean(appunti.writeText),
+    esegui: () => {
+      const link = creaCollegamento(indirizzo(), messaggio());
+      appunti.writeText(link ?? messaggio())
+        .then(() => di(link ? testi.linkCopiato : testi.troppoLungoCopiato), () => {});
+    }}];
+  if (navigator.share) {
+    voci.push({nome: 'condividi-link', testo: testi.condividiLink, mnemonico: -1, tasti: '',
+      attiva: () => txtRis.value !== '',
+      esegui: () => {
+        const link = creaCollegamento(indirizzo(), messaggio());
+        if (!link) di(testi.troppoLungoCondiviso);
+        navigator.share(link ? {url: link} : {text: messaggio()}).catch(() => {});
+      }});
+  }
+  return voci;
+}
+
+// A link with a message opens it as Ctrl+D does: the Zirbolese in the input box, as a paste
+// puts it there, and its Italian in the balloon; no key was pressed, so the guard counts
+// nothing. The fragment then leaves the address, without a step in the history, so that a
+// reload or a bookmark does not bring the message back.
+function apriCollegamento() {
+  const letto = leggiCollegamento(location.hash);
+  if (!letto || !Form1.isConnected) return;
+  history.replaceState(history.state, '', location.href.replace(/#.*$/s, ''));
+  if (letto.illeggibile) {
+    illeggibile.mostra();
+    return;
+  }
+  if (letto.messaggio === '') return;
+  if (!List1.hidden) Command3.click();
+  txtArea.select();
+  modifica.inserisci(letto.messaggio);
+  riempiFumetto('decifra');
+}
+window.addEventListener('hashchange', apriCollegamento);
 
 // The site link: red and bold under the pointer, blue and regular over the bare window, as it
 // was over the other controls. The click opens the address in a new tab by itself.
@@ -168,4 +231,5 @@ adattaSchermo(Form1);
 scorriAPagine(txtArea);
 scorriAPagine(txtRis);
 txtArea.focus();
+apriCollegamento();
 avviaAggiornamenti($('novita'));
