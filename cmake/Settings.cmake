@@ -5,10 +5,13 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/Formati.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/IndirizzoSito.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/IndirizzoGioco.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/FileGenerati.cmake)
 
 set(indirizzoSito "https://zirbo.example/" CACHE STRING
     "Address of the authors' web site: the caption of the site link and the page it opens")
+set(indirizzoGioco "" CACHE STRING
+    "Address of the game's web page, which the links to a message copied from the window open (empty: the site's gioco/)")
 
 include(${CMAKE_CURRENT_LIST_DIR}/Valori.cmake)
 
@@ -58,4 +61,26 @@ function(zirbolese_verifica_indirizzo_sito)
         message(STATUS "indirizzoSito checked by its shape only: Qt is not at hand")
     endif()
     set(_ZIRBOLESE_INDIRIZZO_VERIFICATO "${verificato}" CACHE INTERNAL "")
+endfunction()
+
+# The web page's address, checked as the site's is, and as a plain https address.
+function(zirbolese_verifica_indirizzo_gioco_configurato)
+    zirbolese_indirizzo_gioco(valore)
+    zirbolese_verifica_indirizzo_gioco("${valore}" perche "${ZIRBOLESE_VERIFICATORE_INDIRIZZO}")
+    if(NOT perche STREQUAL "")
+        string(REGEX REPLACE "[^ -~]" "?" mostrato "${valore}")
+        string(LENGTH "${mostrato}" lunghezza)
+        if(lunghezza GREATER 200)
+            string(SUBSTRING "${mostrato}" 0 200 mostrato)
+            string(APPEND mostrato "...")
+        endif()
+        if("${indirizzoGioco}" STREQUAL "")
+            set(da "made from indirizzoSito; set indirizzoGioco to the page's address")
+        else()
+            set(da "indirizzoGioco")
+        endif()
+        message(FATAL_ERROR "The web page's address (${da}) is not one that links can open: "
+                            "${perche}.\nIt must be a plain https:// address such as "
+                            "https://zirbo.example/gioco/; it is \"${mostrato}\".")
+    endif()
 endfunction()

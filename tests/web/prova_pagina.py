@@ -13,6 +13,7 @@ import json
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -1336,6 +1337,35 @@ class CollegamentoOffline(PerLink):
         self.assertEqual(self.fumetto_di(self.driver), ["ennista\niaoca ondoma", "tennis\nciao mondo"])
         self.assertEqual(self.driver.current_url, self.server.indirizzo)
         self.assertEqual(self.driver.title, FINESTRA["titolo"])
+
+
+class CollegamentoFinestra(PerLink):
+    """The links that the window's "Copia link" makes (ZIRBOLESE_LINK_FINESTRA, a program that
+    copies them from a real window) open the same message in the page."""
+
+    def test_every_decoding_sentence_from_the_window(self):
+        uscita = subprocess.run(
+            [os.environ["ZIRBOLESE_LINK_FINESTRA"], str(Path(__file__).resolve().parent /
+                                                        "decifrazioni.json")],
+            env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}, capture_output=True, check=True,
+            text=True, timeout=ATTESA * 4)
+        finestra = json.loads(uscita.stdout)
+        indirizzo = finestra["indirizzo"]
+        self.assertEqual(len(finestra["decifrati"]), len(DECIFRAZIONI))
+        for (nome, zirbolese, italiano), decifrato, tradotto in zip(
+                DECIFRAZIONI, finestra["decifrati"], finestra["tradotti"]):
+            with self.subTest(nome):
+                # The window's link is the one that the page makes, for the page's address.
+                self.assertEqual(decifrato, indirizzo + "#messaggio=" +
+                                 codificato(nel_link(zirbolese)))
+                self.apri_link(self.driver, self.server.indirizzo + decifrato[len(indirizzo):])
+                self.assertEqual(self.fumetto_di(self.driver),
+                                 [nel_link(zirbolese), nel_link(italiano)])
+                self.assertEqual(self.driver.current_url, self.server.indirizzo)
+                # A translation from the window comes back to the Italian.
+                self.assertTrue(tradotto.startswith(indirizzo + "#messaggio="), tradotto)
+                self.apri_link(self.driver, self.server.indirizzo + tradotto[len(indirizzo):])
+                self.assertEqual(self.fumetto_di(self.driver)[1], " " + nel_link(italiano) + " ")
 
 
 def fontconfig_ostile(cartella):
