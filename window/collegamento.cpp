@@ -3,9 +3,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QToolTip>
+#include <QTimer>
 #include <QUrl>
 
 namespace collegamento {
@@ -17,6 +18,36 @@ const QString troppoLungo =
     QStringLiteral("Messaggio troppo lungo per un link: copiato come testo");
 // How long the line stays, as the page's.
 constexpr int confermaMs = 2500;
+
+// The line at the foot of the box, in the window itself: a tooltip would go at the first event
+// after the menu closes.
+void conferma(QPlainTextEdit* box, const QString& testo) {
+    QWidget* const finestra = box->window();
+    auto* riga = finestra->findChild<QLabel*>(QStringLiteral("conferma"));
+    if (!riga) {
+        riga = new QLabel(finestra);
+        riga->setObjectName(QStringLiteral("conferma"));
+        riga->setTextFormat(Qt::PlainText);
+        riga->setFrameShape(QFrame::Box);
+        riga->setMargin(4);
+        riga->setBackgroundRole(QPalette::ToolTipBase);
+        riga->setForegroundRole(QPalette::ToolTipText);
+        riga->setAutoFillBackground(true);
+        riga->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* const timer = new QTimer(riga);
+        timer->setObjectName(QStringLiteral("timerConferma"));
+        timer->setSingleShot(true);
+        timer->setInterval(confermaMs);
+        QObject::connect(timer, &QTimer::timeout, riga, &QWidget::hide);
+    }
+    riga->setText(testo);
+    riga->adjustSize();
+    const QRect r = box->geometry();
+    riga->move(r.center().x() - riga->width() / 2, r.bottom() - riga->height() - 4);
+    riga->show();
+    riga->raise();
+    riga->findChild<QTimer*>(QStringLiteral("timerConferma"))->start();
+}
 } // namespace
 
 QString crea(const QString& indirizzo, const QString& messaggio) {
@@ -45,6 +76,7 @@ void aggiungiCopiaLink(QPlainTextEdit* box, const QString& indirizzo,
                          QMenu* const menu = box->createStandardContextMenu(punto);
                          menu->setObjectName(QStringLiteral("menuTxtRis"));
                          menu->setAttribute(Qt::WA_DeleteOnClose);
+                         menu->addSeparator();
                          QAction* const copia = menu->addAction(copiaLink);
                          copia->setObjectName(QStringLiteral("copia-link"));
                          copia->setEnabled(!box->document()->isEmpty());
@@ -53,8 +85,7 @@ void aggiungiCopiaLink(QPlainTextEdit* box, const QString& indirizzo,
                              const QString testo = messaggio();
                              const QString link = crea(indirizzo, testo);
                              QGuiApplication::clipboard()->setText(link.isNull() ? testo : link);
-                             QToolTip::showText(dove, link.isNull() ? troppoLungo : linkCopiato,
-                                                box, {}, confermaMs);
+                             conferma(box, link.isNull() ? troppoLungo : linkCopiato);
                          });
                          menu->popup(dove);
                      });

@@ -6,9 +6,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using supporto::controllo;
@@ -54,6 +54,7 @@ private slots:
     void nothingToCopyWithTheBalloonEmpty();
     void aMessageTooLongGoesAsText_data();
     void aMessageTooLongGoesAsText();
+    void theLineGoesByItself();
 
 private:
     QPlainTextEdit* area() const { return controllo<QPlainTextEdit>(*form, "txtArea"); }
@@ -75,7 +76,10 @@ private:
             return {};
         menu->close();
         azione->trigger();
-        return {QGuiApplication::clipboard()->text(), QToolTip::text()};
+        const auto* const riga = form->findChild<QLabel*>(u"conferma"_s);
+        if (!riga || !riga->isVisible())
+            return {QGuiApplication::clipboard()->text(), {}};
+        return {QGuiApplication::clipboard()->text(), riga->text()};
     }
 
     std::unique_ptr<Form1> form;
@@ -140,6 +144,14 @@ void TestCollegamento::aMessageTooLongGoesAsText() {
         QCOMPARE(copiato, testo);
         QCOMPARE(riga, u"Messaggio troppo lungo per un link: copiato come testo"_s);
     }
+}
+
+void TestCollegamento::theLineGoesByItself() {
+    QCOMPARE(copia(u"Ciao"_s, false).second, u"Link copiato"_s);
+    const auto* const riga = form->findChild<QLabel*>(u"conferma"_s);
+    // Over the balloon, inside it.
+    QVERIFY(fumetto()->geometry().contains(riga->geometry()));
+    QTRY_VERIFY_WITH_TIMEOUT(!riga->isVisible(), 10000);
 }
 
 QTEST_MAIN(TestCollegamento)

@@ -7,7 +7,7 @@ import {caricaMotore} from './caricamento.js';
 import {creaCollegamento, leggiCollegamento} from './collegamento.js';
 import {creaMenu} from './menu.js';
 import {creaModifica} from './modifica.js';
-import {adattaSchermo} from './schermo.js';
+import {adattaSchermo, dentroLoSchermo, visibile} from './schermo.js';
 import {scorriAPagine} from './scorrimento.js';
 import {avviaTasti} from './tasti.js';
 import {testi} from './testi.js';
@@ -170,6 +170,10 @@ function vociCollegamento() {
   const di = (testo) => {
     conferma.textContent = testo;
     conferma.hidden = false;
+    conferma.style.transform = '';
+    const v = visibile();
+    const r = conferma.getBoundingClientRect();
+    dentroLoSchermo(conferma, v.x + (v.larghezza - r.width) / 2, v.y + v.altezza - r.height - 8);
     clearTimeout(timer);
     timer = setTimeout(() => (conferma.hidden = true), 2500);
   };
