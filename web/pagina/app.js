@@ -4,10 +4,10 @@
 import {creaMessaggio} from './avviso.js';
 import {avviaAggiornamenti} from './aggiornamenti.js';
 import {caricaMotore} from './caricamento.js';
-import {creaCollegamento, leggiCollegamento} from './collegamento.js';
 import {creaMenu} from './menu.js';
+import {apriLink, vociLink} from './condivisione.js';
 import {creaModifica} from './modifica.js';
-import {adattaSchermo, dentroLoSchermo, visibile} from './schermo.js';
+import {adattaSchermo} from './schermo.js';
 import {scorriAPagine} from './scorrimento.js';
 import {avviaTasti} from './tasti.js';
 import {testi} from './testi.js';
@@ -155,66 +155,11 @@ if (navigator.share) {
     attiva: () => txtRis.value !== '',
     esegui: () => navigator.share({text: testoFumetto()}).catch(() => {})});
 }
-// Each link item after the item that passes the text on the same way.
-const [copiaLink, condividiLink] = vociCollegamento();
+// "Copia link" and "Condividi link", each after the item that passes the text on the same way.
+const link = vociLink({fumetto: txtRis, messaggio: () => decifrato ?? txtRis.value, appunti,
+  conferma: $('conferma')});
 creaMenu($('menuTxtRis'), txtRis,
-    [vociFumetto[0], copiaLink, ...vociFumetto.slice(1), condividiLink].filter(Boolean));
-
-// "Copia link" and "Condividi link": the balloon's message as a link to this page, or as its
-// text when it is too long for a link, with a line that says which.
-function vociCollegamento() {
-  const messaggio = () => decifrato ?? txtRis.value;
-  const indirizzo = () => location.href.replace(/#.*$/s, '');
-  const conferma = $('conferma');
-  let timer = null;
-  const di = (testo) => {
-    conferma.textContent = testo;
-    conferma.hidden = false;
-    conferma.style.transform = '';
-    const v = visibile();
-    const r = conferma.getBoundingClientRect();
-    dentroLoSchermo(conferma, v.x + (v.larghezza - r.width) / 2, v.y + v.altezza - r.height - 8);
-    clearTimeout(timer);
-    timer = setTimeout(() => (conferma.hidden = true), 2500);
-  };
-  const voci = [{nome: 'copia-link', testo: testi.copiaLink, mnemonico: -1, tasti: '',
-    attiva: () => txtRis.value !== '' && Boolean(appunti.writeText),
-    esegui: () => {
-      const link = creaCollegamento(indirizzo(), messaggio());
-      appunti.writeText(link ?? messaggio())
-        .then(() => di(link ? testi.linkCopiato : testi.troppoLungoCopiato), () => {});
-    }}];
-  if (navigator.share) {
-    voci.push({nome: 'condividi-link', testo: testi.condividiLink, mnemonico: -1, tasti: '',
-      attiva: () => txtRis.value !== '',
-      esegui: () => {
-        const link = creaCollegamento(indirizzo(), messaggio());
-        if (!link) di(testi.troppoLungoCondiviso);
-        navigator.share(link ? {url: link} : {text: messaggio()}).catch(() => {});
-      }});
-  }
-  return voci;
-}
-
-// A link with a message opens it as Ctrl+D does: the Zirbolese in the input box, as a paste
-// puts it there, and its Italian in the balloon; no key was pressed, so the guard counts
-// nothing. The fragment then leaves the address, without a step in the history, so that a
-// reload or a bookmark does not bring the message back.
-function apriCollegamento() {
-  const letto = leggiCollegamento(location.hash);
-  if (!letto || !Form1.isConnected) return;
-  history.replaceState(history.state, '', location.href.replace(/#.*$/s, ''));
-  if (letto.illeggibile) {
-    illeggibile.mostra();
-    return;
-  }
-  if (letto.messaggio === '') return;
-  if (!List1.hidden) Command3.click();
-  txtArea.select();
-  modifica.inserisci(letto.messaggio);
-  riempiFumetto('decifra');
-}
-window.addEventListener('hashchange', apriCollegamento);
+    [vociFumetto[0], link.copia, ...vociFumetto.slice(1), link.condividi].filter(Boolean));
 
 // The site link: red and bold under the pointer, blue and regular over the bare window, as it
 // was over the other controls. The click opens the address in a new tab by itself.
@@ -235,5 +180,12 @@ adattaSchermo(Form1);
 scorriAPagine(txtArea);
 scorriAPagine(txtRis);
 txtArea.focus();
-apriCollegamento();
+// A link's message, as Ctrl+D shows it: the Zirbolese in the input box as a paste puts it
+// there, its Italian in the balloon. No key was pressed, so the guard counts nothing.
+apriLink({illeggibile, attiva: () => Form1.isConnected, apri: (messaggio) => {
+  if (!List1.hidden) Command3.click();
+  txtArea.select();
+  modifica.inserisci(messaggio);
+  riempiFumetto('decifra');
+}});
 avviaAggiornamenti($('novita'));
