@@ -34,13 +34,7 @@ QString copiaLink(Form1& form, const QString& testo, bool decifra) {
     else
         QTest::mouseClick(controllo(form, "cmdTraduci"), Qt::LeftButton);
     QGuiApplication::clipboard()->clear();
-    const QPoint punto = fumetto->viewport()->mapTo(&form, QPoint(20, 20));
-    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, punto);
-    QMenu* menu = nullptr;
-    (void)QTest::qWaitFor([&menu] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu != nullptr;
-    });
+    QMenu* const menu = supporto::apriMenu(fumetto);
     QAction* const azione = menu ? menu->findChild<QAction*>(u"copia-link"_s) : nullptr;
     if (!azione)
         return {};

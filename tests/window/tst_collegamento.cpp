@@ -18,19 +18,6 @@ namespace {
 const QString pagina = QStringLiteral(ZIRBOLESE_INDIRIZZO_GIOCO);
 const QString prefisso = pagina + u"#messaggio="_s;
 
-// The balloon's context menu, opened with the right mouse button through the window.
-QMenu* apriMenu(QPlainTextEdit* box) {
-    QWidget* const finestra = box->window();
-    const QPoint punto = box->viewport()->mapTo(finestra, QPoint(20, 20));
-    QTest::mouseClick(finestra->windowHandle(), Qt::RightButton, {}, punto);
-    QMenu* menu = nullptr;
-    (void)QTest::qWaitFor([&menu] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu != nullptr;
-    });
-    return menu;
-}
-
 QAction* copiaLink(QMenu* menu) {
     return menu ? menu->findChild<QAction*>(u"copia-link"_s) : nullptr;
 }
@@ -70,7 +57,7 @@ private:
         else
             QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
         QGuiApplication::clipboard()->clear();
-        QMenu* const menu = apriMenu(fumetto());
+        QMenu* const menu = supporto::apriMenu(fumetto());
         QAction* const azione = copiaLink(menu);
         if (!azione || !azione->isEnabled())
             return {};
@@ -113,7 +100,7 @@ void TestCollegamento::theLinkCarriesTheMessage() {
 }
 
 void TestCollegamento::nothingToCopyWithTheBalloonEmpty() {
-    QMenu* const menu = apriMenu(fumetto());
+    QMenu* const menu = supporto::apriMenu(fumetto());
     QVERIFY(copiaLink(menu));
     QVERIFY(!copiaLink(menu)->isEnabled());
     QCOMPARE(copiaLink(menu)->text(), u"Copia link"_s);
