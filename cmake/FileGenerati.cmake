@@ -7,6 +7,8 @@
 #   zirbolese_scrivi_manuale(<source> <file>) a manual page's scdoc source, from resources/man
 #   zirbolese_scrivi_copyright(<file>)        the Debian packages' copyright file
 #   zirbolese_scrivi_sito_web(<file>)         the site address for the web page's build, JSON
+include(${CMAKE_CURRENT_LIST_DIR}/IndirizzoGioco.cmake)
+
 set(ZIRBOLESE_MODELLI "${CMAKE_CURRENT_LIST_DIR}/../resources")
 
 function(zirbolese_scrivi_configurazione file)
@@ -14,6 +16,8 @@ function(zirbolese_scrivi_configurazione file)
         zirbolese_stringa_c(C_${nome} "${ZIRBOLESE_${nome}}")
     endforeach()
     zirbolese_stringa_c(C_INDIRIZZO_SITO "${indirizzoSito}")
+    zirbolese_indirizzo_gioco(gioco)
+    zirbolese_stringa_c(C_INDIRIZZO_GIOCO "${gioco}")
     foreach(nome FACCIA_LIBERATION_MONO FACCIA_DEJAVU_SANS FACCIA_DEJAVU_SANS_BOLD TRADUZIONE_QT)
         zirbolese_stringa_c(C_${nome} "${ZIRBOLESE_${nome}}")
     endforeach()

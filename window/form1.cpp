@@ -2,6 +2,7 @@
 
 #include "areatesto.h"
 #include "avvolgimento.h"
+#include "collegamento.h"
 #include "descrizione.h"
 #include "dialoghi.h"
 #include "etichettasito.h"
@@ -13,6 +14,7 @@
 #include "tavolozza.h"
 
 #include <zirbolese/codicetasto.h>
+#include <zirbolese/configurazione.h>
 #include <zirbolese/decifratore.h>
 #include <zirbolese/dizionario.h>
 #include <zirbolese/guardia.h>
@@ -239,6 +241,15 @@ Form1::Form1(QWidget* parent)
     connect(txtArea, &AreaTesto::decifraRichiesto, this, &Form1::txtArea_Decifra);
     connect(Lblsito, &EtichettaSito::puntatoreSopra, this, &Form1::Lblsito_MouseMove);
     connect(Lblsito, &EtichettaSito::cliccata, this, &Form1::Lblsito_Click);
+    collegamento::aggiungiCopiaLink(txtRis, QStringLiteral(ZIRBOLESE_INDIRIZZO_GIOCO),
+                                    [this] { return messaggio(); });
+}
+
+QString Form1::messaggio() {
+    if (!fumettoDecifrato)
+        return txtRis->document()->toRawText();
+    // A text too long for a link was not kept: it is read again from the box.
+    return testoDecifrato.isNull() ? txtArea->testo() : testoDecifrato;
 }
 
 QWidget* Form1::controllo(std::string_view nome) const {
@@ -299,6 +310,9 @@ void Form1::decifraParole() {
 void Form1::scriviRisultato(bool decifrare) {
     ferma();
     const QString testo = txtArea->testo();
+    fumettoDecifrato = decifrare;
+    testoDecifrato =
+        decifrare && testo.size() <= collegamento::lunghezzaMassima ? testo : QString();
     if (testo.size() < AreaTesto::testoLungo) {
         txtRis->setPlainText(decifrare ? decifrazione(testo, dizionario.get()) : traduzione(testo));
         return;

@@ -36,6 +36,10 @@ public:
     // How a click on the site link asks for the page; tests put their own in its place.
     void impostaApritore(Apritore apritore);
 
+    // The balloon's message in Zirbolese, which its "Copia link" passes on: after TRADUCI the
+    // translation, after Ctrl+D the text that was decoded.
+    QString messaggio();
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -82,6 +86,10 @@ private:
     qint16 righe = 0;
 
     Apritore apritore = apriConIlDesktop;
+
+    // Whether the balloon holds a decoding, and the text decoded when a link could hold it.
+    bool fumettoDecifrato = false;
+    QString testoDecifrato;
 
     struct Lavoro;
     std::unique_ptr<Lavoro> lavoro;

@@ -145,6 +145,56 @@ elif ! grep -q "indirizzoSito does not fit the site link" "$lavoro/largo.txt"; t
     fallito "configure failed otherwise: $(cat "$lavoro/largo.txt")"
 fi
 
+# The game's web page, which the window's links open: $1 "accetta" or "rifiuta", $2 a name,
+# $3 indirizzoGioco, $4 indirizzoSito, $5 the address expected in the header (by default $3).
+gioco() {
+    local atteso=$1 nome=$2 valore=$3 sito=$4 inUso=${5:-$3}
+    local cartella=$lavoro/gioco-$nome
+    mkdir -p "$cartella"
+    printf '%s' "$valore" > "$cartella/valore"
+    printf '%s' "$sito" > "$cartella/sito"
+    cmake -DVALORE="$cartella/valore" -DSITO="$cartella/sito" -DVERIFICATORE="$verificatore" \
+        -DUSCITA="$cartella/file" -DPROJECT_VERSION="$versione" \
+        -P "$sorgenti/tests/desktop/indirizzo_gioco.cmake"
+    if [ -f "$cartella/file/rifiutato" ]; then
+        [ "$atteso" = rifiuta ] || fallito "page $nome: refused: $(cat "$cartella/file/rifiutato")"
+        return
+    fi
+    [ "$atteso" = accetta ] || { fallito "page $nome: accepted"; return; }
+    printf '#include <zirbolese/configurazione.h>\n#include <cstdio>\n%s\n' \
+        'int main() { std::fputs(ZIRBOLESE_INDIRIZZO_GIOCO, stdout); }' > "$cartella/letterale.cpp"
+    "$cxx" -std=c++20 -I"$cartella/file" "$cartella/letterale.cpp" -o "$cartella/letterale"
+    [ "$("$cartella/letterale")" = "$inUso" ] ||
+        fallito "page $nome: the header gives \"$("$cartella/letterale")\""
+}
+sito=https://zirbo.example/
+gioco accetta predefinito '' "$sito" https://zirbo.example/gioco/
+gioco accetta predefinito-senza-barra '' https://a.example https://a.example/gioco/
+gioco accetta predefinito-da-una-pagina '' 'https://a.example/x/y.html?z=1#w' \
+    https://a.example/x/gioco/
+gioco rifiuta predefinito-da-http '' http://a.example/
+gioco accetta proprio https://gioco.example/zirbolese/ "$sito"
+gioco accetta porta https://a.example:8443/ "$sito"
+gioco rifiuta http http://a.example/gioco/ "$sito"
+gioco rifiuta frammento 'https://a.example/#x' "$sito"
+gioco rifiuta query 'https://a.example/?a=1' "$sito"
+gioco rifiuta utente 'https://u:p@a.example/' "$sito"
+gioco rifiuta spazio 'https://a.example/a b' "$sito"
+gioco rifiuta iniezione "$iniezione" "$sito"
+gioco rifiuta a-capo $'https://a.example/\nx' "$sito"
+gioco rifiuta maiuscole 'HTTPS://A.example/' "$sito"
+gioco rifiuta script 'javascript:alert(1)' "$sito"
+gioco accetta 400-byte "$(lungo 400)" "$sito"
+gioco rifiuta 401-byte "$(lungo 401)" "$sito"
+# Configure itself refuses one, and says why.
+if cmake -S "$sorgenti" -B "$lavoro/gioco-http" -G Ninja "-DindirizzoGioco=http://a.example/" \
+    > "$lavoro/gioco-http.txt" 2>&1; then
+    fallito "configure accepted a page address over http"
+elif ! grep -q "The web page's address (indirizzoGioco) is not one" "$lavoro/gioco-http.txt" ||
+    ! grep -q "does not begin with https://" "$lavoro/gioco-http.txt"; then
+    fallito "configure failed otherwise: $(cat "$lavoro/gioco-http.txt")"
+fi
+
 # The repro itself, through a real configure of the project: refused, and nothing is run.
 if cmake -S "$sorgenti" -B "$lavoro/configura" -G Ninja "-DindirizzoSito=$iniezione" \
     > "$lavoro/configura.txt" 2>&1; then

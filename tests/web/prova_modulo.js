@@ -117,18 +117,8 @@ test('both ways into the module give the same text at every edge', async (t) => 
 });
 
 // Ctrl+D: the inverse rules; a word with two origins (V + "sta") by the dictionary's
-// decisions, made at build time.
-const decifrazioni = [
-  ['sentence, framing spaces kept', ' iaoCa, amicosta ioma ', ' Ciao, amico mio '],
-  ['consonant rule, capitals', 'omaRa tradasa ogurtYa IOsta', 'Roma strada Yogurt IO'],
-  ['one-letter words', 'ba esta Asta', 'b e A'],
-  ['no rule made these: copied', 'ciao ASTA xyz aa', 'ciao ASTA xyz aa'],
-  ['"sta" by the consonant rule', 'sta', 'ts'],
-  ['non-letters unchanged', "la'uovosta 2003! (unosta) erchpaé 😀\uD800", "l'uovo 2003! (uno) perché 😀\uD800"],
-  ['line break as CR LF', 'iaoca\nondoma', 'ciao\r\nmondo'],
-  ['the fixed rule, the dictionary knowing both', 'apista', 'api'],
-  ['the dictionary knowing only the consonant origin', 'ennista Ennista', 'tennis Enni'],
-];
+// decisions, made at build time. The page's tests send the same sentences through links.
+const decifrazioni = JSON.parse(fs.readFileSync(path.join(__dirname, 'decifrazioni.json'), 'utf8'));
 
 test('Ctrl+D reads Zirbolese back', async (t) => {
   const m = await motore;

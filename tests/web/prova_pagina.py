@@ -13,10 +13,12 @@ import json
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 from pathlib import Path
 
 from selenium.common.exceptions import TimeoutException
@@ -772,7 +774,8 @@ class Telefono(Pagina):
         voci = self.js("return [...document.querySelectorAll('#menuTxtRis [role=menuitem]')]"
                        ".map(v => v.firstChild.textContent)")
         condividi = self.js("return 'share' in navigator")
-        self.assertEqual(voci, ["Copia"] + (["Condividi"] if condividi else []))
+        self.assertEqual(voci, ["Copia", "Copia link"] + (
+            ["Condividi", "Condividi link"] if condividi else []))
         # Copia, tapped, takes the whole balloon, as nothing of it is selected.
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.server.indirizzo.rstrip("/"),
@@ -1056,6 +1059,332 @@ class Guasto(SitoProprio):
         self.assertEqual(self.fumetto(), " iaoCa ")
         self.assertFalse(self.js("return document.getElementById('errore').open"))
 
+# The sentences of the decoding tests (the module's under Node too): name, Zirbolese, Italian.
+DECIFRAZIONI = json.loads((Path(__file__).resolve().parent / "decifrazioni.json").read_text(
+    encoding="utf-8"))
+# A lone surrogate travels in a link as U+FFFD, as UTF-8 carries it.
+SOLITARIO = re.compile("[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]")
+ILLEGGIBILE = "Il messaggio del link non si può leggere"
+LUNGHEZZA_LINK = 2000
+
+
+def codificato(testo):
+    """The text percent-encoded as encodeURIComponent does."""
+    return urllib.parse.quote(testo, safe="!*'()")
+
+
+def nel_link(testo):
+    """A text as it comes out of a link into a page's box: lone surrogates as U+FFFD, line
+    breaks as the box keeps them."""
+    return SOLITARIO.sub("\ufffd", testo).replace("\r\n", "\n")
+
+
+class PerLink(Pagina):
+    """What the tests of links share."""
+
+    def setUp(self):
+        # What a link could make the page do: an alert, a script or a style of its own.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.violazioni = [];
+            window.alert = (t) => violazioni.push('alert ' + t);
+            document.addEventListener('securitypolicyviolation',
+                (e) => violazioni.push(e.effectiveDirective));"""})
+        super().setUp()
+        self.permetti_appunti(self.driver)
+
+    def permetti_appunti(self, driver):
+        driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.indirizzo.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def apri_link(self, driver, link):
+        """A link opened as a first visit, from another page."""
+        driver.get("about:blank")
+        driver.get(link)
+        WebDriverWait(driver, ATTESA).until(
+            lambda d: d.execute_script("return document.readyState") == "complete")
+
+    def scrivi(self, driver, testo):
+        # As JSON: chromedriver carries no lone surrogate.
+        driver.execute_script("const t = document.getElementById('txtArea');"
+                              "t.value = JSON.parse(arguments[0]); t.focus();", json.dumps(testo))
+
+    def copia_link(self, driver):
+        """The balloon's "Copia link", chosen from its menu as a mouse does; what it put on
+        the clipboard, and the line that it showed."""
+        driver.execute_script("navigator.clipboard.writeText('')")
+        ActionChains(driver).context_click(driver.find_element(By.ID, "txtRis")).perform()
+        driver.find_element(By.ID, "menuTxtRis-copia-link").click()
+        WebDriverWait(driver, ATTESA).until(lambda d: d.execute_script(
+            "return !document.getElementById('conferma').hidden"))
+        return (driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null))"),
+            driver.execute_script("return document.getElementById('conferma').textContent"))
+
+    def fumetto_di(self, driver):
+        WebDriverWait(driver, ATTESA, poll_frequency=0.02).until(lambda d: d.execute_script(
+            "return document.getElementById('txtRis').value !== ''"))
+        return json.loads(driver.execute_script(
+            "return JSON.stringify([document.getElementById('txtArea').value,"
+            " document.getElementById('txtRis').value])"))
+
+    def prefisso(self):
+        return self.server.indirizzo + "#messaggio="
+
+    def decifra_di_nuovo(self):
+        """What Ctrl+D makes of the input box as it is now."""
+        self.js("document.getElementById('txtRis').value = '';"
+                "document.getElementById('txtArea').focus()")
+        self.con_ctrl("d")
+        return self.fumetto()
+
+
+class Collegamento(PerLink):
+    """A message passed on as a link, "#messaggio=" and the text percent-encoded: made from the
+    balloon's menu, and opened by another page as Ctrl+D opens it."""
+
+    def test_hostile_links_give_plain_text_or_one_line(self):
+        vuoto = self.js("return document.querySelectorAll('*').length")
+        casi = [
+            # name, fragment, what the input box then holds (ILLEGGIBILE: the line instead;
+            # None: nothing happens)
+            ("other keys beside it", "#da=Anna&messaggio=iaoca%20ondoma&x", "iaoca ondoma"),
+            ("HTML and script", "#messaggio=" + "%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E"
+             "%3Cscript%3Ealert(2)%3C%2Fscript%3E%3Cb%3Eiaoca%3C%2Fb%3E",
+             "<img src=x onerror=alert(1)><script>alert(2)</script><b>iaoca</b>"),
+            ("a javascript: address as the text", "#messaggio=javascript%3Aalert(3)",
+             "javascript:alert(3)"),
+            ("NUL and control characters", "#messaggio=a%00b%01c%1B%5B2J%7F", "a\0b\x01c\x1b[2J\x7f"),
+            ("CR LF as the box's line break", "#messaggio=uno%0D%0Adue", "uno\ndue"),
+            ("seven lines: no key pressed, no warning", "#messaggio=" + "%0A" * 7 + "x",
+             "\n" * 7 + "x"),
+            ("a plus is a plus", "#messaggio=a+b", "a+b"),
+            ("a percent sign alone", "#messaggio=100%", ILLEGGIBILE),
+            ("a percent sign and no hexadecimal", "#messaggio=%ZZ", ILLEGGIBILE),
+            ("a sequence cut short", "#messaggio=%E0%A4%A", ILLEGGIBILE),
+            ("bytes that are no UTF-8", "#messaggio=%FF%FE", ILLEGGIBILE),
+            ("an overlong form", "#messaggio=%C0%AF", ILLEGGIBILE),
+            ("a lone surrogate", "#messaggio=%ED%A0%80", ILLEGGIBILE),
+            ("messaggio given twice", "#messaggio=iaoca&messaggio=iaoca", ILLEGGIBILE),
+            ("a fragment longer than any link", "#messaggio=" + "a" * 20000, ILLEGGIBILE),
+            ("an empty message", "#messaggio=", None),
+            ("the key alone", "#messaggio", None),
+        ]
+        for nome, frammento, atteso in casi:
+            with self.subTest(nome):
+                self.apri_link(self.driver, self.server.indirizzo + frammento)
+                if atteso is ILLEGGIBILE:
+                    self.attendi(lambda: self.js("return document.getElementById('illeggibile').open"))
+                    self.assertEqual(self.el("illeggibile-testo").text, ILLEGGIBILE)
+                    self.assertEqual(self.el("illeggibile-titolo").text, FINESTRA["avviso"]["titolo"])
+                    self.tasti(Keys.ENTER)
+                    self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
+                    self.assertEqual(self.valore("txtArea"), "")
+                elif atteso is None:
+                    self.premi("cmdTraduci")
+                    self.assertEqual(self.fumetto(), "  ")
+                else:
+                    fumetto = self.fumetto()
+                    self.assertEqual(self.valore("txtArea"), atteso)
+                    self.assertEqual(fumetto, self.decifra_di_nuovo())
+                self.assertFalse(self.avviso_aperto())
+                # The fragment is gone, the page still works, and nothing of the link became
+                # markup.
+                self.assertEqual(self.driver.current_url, self.server.indirizzo)
+                self.assertEqual(self.js("return document.querySelectorAll('*').length"), vuoto)
+                self.assertEqual(self.js("return violazioni"), [])
+                self.js("document.getElementById('txtArea').value = 'Ciao'")
+                self.premi("cmdTraduci")
+                self.attendi(lambda: self.valore("txtRis") == " iaoCa ")
+
+    def test_a_fragment_of_10_mb_in_an_open_tab(self):
+        # No browser opens an address that long: a page can still set its own fragment.
+        self.tasti("ciao")
+        self.js("location.hash = 'messaggio=' + 'a'.repeat(10 * 1024 * 1024)")
+        self.attendi(lambda: self.js("return document.getElementById('illeggibile').open"))
+        self.tasti(Keys.ESCAPE)
+        self.assertEqual(self.valore("txtArea"), "ciao")
+        self.assertEqual(self.js("return location.hash"), "")
+
+    def test_another_fragment_is_left_alone(self):
+        self.apri_link(self.driver, self.server.indirizzo + "#altro=1")
+        self.premi("cmdTraduci")
+        self.assertEqual(self.fumetto(), "  ")
+        self.assertEqual(self.driver.current_url, self.server.indirizzo + "#altro=1")
+
+    def test_every_decoding_sentence_through_a_link_and_back(self):
+        profilo = tempfile.TemporaryDirectory()
+        self.addCleanup(profilo.cleanup)
+        amico = navigatore.apri(LARGHEZZA, ALTEZZA, profilo.name)
+        self.addCleanup(amico.quit)
+        amico.get(self.server.indirizzo)
+        self.permetti_appunti(amico)
+        for nome, zirbolese, italiano in DECIFRAZIONI:
+            with self.subTest(nome):
+                # Decoded here, passed on as the Zirbolese that was decoded.
+                self.driver.get(self.server.indirizzo)
+                self.scrivi(self.driver, zirbolese)
+                self.con_ctrl("d")
+                self.assertEqual(self.fumetto_di(self.driver)[1], italiano.replace("\r\n", "\n"))
+                link, riga = self.copia_link(self.driver)
+                self.assertEqual(riga, "Link copiato")
+                self.assertEqual(link, self.prefisso() + codificato(nel_link(zirbolese)))
+                self.apri_link(amico, link)
+                self.assertEqual(self.fumetto_di(amico), [nel_link(zirbolese), nel_link(italiano)])
+                self.assertEqual(amico.current_url, self.server.indirizzo)
+                # And back: the friend's balloon passes the same message on.
+                ritorno, _ = self.copia_link(amico)
+                self.assertEqual(ritorno, link)
+                self.apri_link(self.driver, ritorno)
+                self.assertEqual(self.fumetto_di(self.driver),
+                                 [nel_link(zirbolese), nel_link(italiano)])
+                # Translated here: the translation travels, and comes back to the Italian.
+                self.driver.get(self.server.indirizzo)
+                self.scrivi(self.driver, italiano)
+                self.premi("cmdTraduci")
+                tradotto = self.fumetto_di(self.driver)[1]
+                link, _ = self.copia_link(self.driver)
+                self.apri_link(amico, link)
+                self.assertEqual(self.fumetto_di(amico),
+                                 [nel_link(tradotto), " " + nel_link(italiano) + " "])
+
+    def test_a_message_too_long_for_a_link_goes_as_text(self):
+        spazio = LUNGHEZZA_LINK - len(self.prefisso())
+        # "è" takes six characters of link, %C3%A8.
+        for messaggio, link in (("a" * spazio, True), ("a" * (spazio + 1), False),
+                                ("è" * (spazio // 6), True), ("è" * (spazio // 6 + 1), False)):
+            with self.subTest(lunghezza=len(messaggio), link=link):
+                self.driver.get(self.server.indirizzo)
+                self.scrivi(self.driver, messaggio)
+                self.con_ctrl("d")
+                self.fumetto()
+                copiato, riga = self.copia_link(self.driver)
+                if link:
+                    self.assertEqual(riga, "Link copiato")
+                    self.assertLessEqual(len(copiato), LUNGHEZZA_LINK)
+                    self.assertEqual(copiato, self.prefisso() + codificato(messaggio))
+                else:
+                    self.assertEqual(riga, "Messaggio troppo lungo per un link: copiato come testo")
+                    self.assertEqual(copiato, messaggio)
+                # The line goes by itself.
+                self.attendi(lambda: not self.visibile("conferma"), 10)
+
+    def test_condividi_link_hands_the_link_or_the_text_to_the_system(self):
+        finto = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            navigator.share = (dati) => { window.condiviso = dati; return Promise.resolve(); };"""})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        finto)
+        spazio = LUNGHEZZA_LINK - len(self.prefisso())
+        for messaggio, atteso in (("iaoca", {"url": self.prefisso() + "iaoca"}),
+                                  ("a" * (spazio + 1), {"text": "a" * (spazio + 1)})):
+            with self.subTest(lunghezza=len(messaggio)):
+                self.driver.get(self.server.indirizzo)
+                self.scrivi(self.driver, messaggio)
+                self.con_ctrl("d")
+                self.fumetto()
+                voci = self.js("return [...document.querySelectorAll('#menuTxtRis [role=menuitem]')]"
+                               ".map(v => v.firstChild.textContent)")
+                self.assertEqual(voci, ["Copia", "Copia link", "Condividi", "Condividi link"])
+                ActionChains(self.driver).context_click(self.el("txtRis")).perform()
+                self.el("menuTxtRis-condividi-link").click()
+                self.attendi(lambda: self.js("return window.condiviso") is not None)
+                self.assertEqual(self.js("return window.condiviso"), atteso)
+                if "text" in atteso:
+                    self.assertEqual(self.el("conferma").text,
+                                     "Messaggio troppo lungo per un link: condiviso come testo")
+
+    def test_the_fragment_leaves_the_address_and_the_history(self):
+        # A tab of its own, whose history is short enough to count.
+        self.driver.switch_to.new_window("tab")
+        self.addCleanup(lambda: (self.driver.close(), self.driver.switch_to.window(
+            self.driver.window_handles[0])))
+        self.driver.get("about:blank")
+        voci = self.js("return history.length")
+        self.driver.get(self.prefisso() + "iaoca")
+        self.assertEqual(self.fumetto_di(self.driver), ["iaoca", "ciao"])
+        self.assertEqual(self.driver.current_url, self.server.indirizzo)
+        self.assertEqual(self.js("return history.length"), voci + 1)
+        # A reload does not bring it back.
+        self.driver.refresh()
+        self.attendi(lambda: self.js("return document.readyState") == "complete")
+        self.premi("cmdTraduci")
+        self.assertEqual(self.fumetto(), "  ")
+        self.assertEqual(self.valore("txtArea"), "")
+        # A tab already open: the fragment changes, the message replaces what was typed, as
+        # a paste does, one step to undo.
+        self.el("txtArea").click()
+        self.tasti("ciao")
+        self.js("location.hash = 'messaggio=omaRa'")
+        self.attendi(lambda: self.valore("txtRis") == "Roma")
+        self.assertEqual(self.valore("txtArea"), "omaRa")
+        self.assertEqual(self.driver.current_url, self.server.indirizzo)
+        self.con_ctrl("z")
+        self.assertEqual(self.valore("txtArea"), "ciao")
+        # Back steps through no messages.
+        self.js("history.back()")
+        self.attendi(lambda: self.js("return document.readyState") == "complete")
+        time.sleep(0.3)
+        self.assertEqual(self.valore("txtArea"), "ciao")
+        self.assertEqual(self.valore("txtRis"), "Roma")
+        self.assertFalse(self.js("return document.getElementById('illeggibile').open"))
+
+
+class CollegamentoOffline(PerLink):
+    """A link opened with the network off, by a browser that visited the game once."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.profilo = tempfile.TemporaryDirectory()
+        cls.server = navigatore.Server(PAGINA)
+        cls.driver = navigatore.apri(LARGHEZZA, ALTEZZA, cls.profilo.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        cls.profilo.cleanup()
+
+    def setUp(self):
+        pass
+
+    def test_opens_offline(self):
+        self.driver.get(self.server.indirizzo)
+        self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
+        self.server.ferma()
+        self.apri_link(self.driver, self.prefisso() + "ennista%0Aiaoca%20ondoma")
+        self.assertEqual(self.fumetto_di(self.driver), ["ennista\niaoca ondoma", "tennis\nciao mondo"])
+        self.assertEqual(self.driver.current_url, self.server.indirizzo)
+        self.assertEqual(self.driver.title, FINESTRA["titolo"])
+
+
+class CollegamentoFinestra(PerLink):
+    """The links that the window's "Copia link" makes (ZIRBOLESE_LINK_FINESTRA, a program that
+    copies them from a real window) open the same message in the page."""
+
+    def test_every_decoding_sentence_from_the_window(self):
+        uscita = subprocess.run(
+            [os.environ["ZIRBOLESE_LINK_FINESTRA"], str(Path(__file__).resolve().parent /
+                                                        "decifrazioni.json")],
+            env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}, capture_output=True, check=True,
+            text=True, timeout=ATTESA * 4)
+        finestra = json.loads(uscita.stdout)
+        indirizzo = finestra["indirizzo"]
+        self.assertEqual(len(finestra["decifrati"]), len(DECIFRAZIONI))
+        for (nome, zirbolese, italiano), decifrato, tradotto in zip(
+                DECIFRAZIONI, finestra["decifrati"], finestra["tradotti"]):
+            with self.subTest(nome):
+                # The window's link is the one that the page makes, for the page's address.
+                self.assertEqual(decifrato, indirizzo + "#messaggio=" +
+                                 codificato(nel_link(zirbolese)))
+                self.apri_link(self.driver, self.server.indirizzo + decifrato[len(indirizzo):])
+                self.assertEqual(self.fumetto_di(self.driver),
+                                 [nel_link(zirbolese), nel_link(italiano)])
+                self.assertEqual(self.driver.current_url, self.server.indirizzo)
+                # A translation from the window comes back to the Italian.
+                self.assertTrue(tradotto.startswith(indirizzo + "#messaggio="), tradotto)
+                self.apri_link(self.driver, self.server.indirizzo + tradotto[len(indirizzo):])
+                self.assertEqual(self.fumetto_di(self.driver)[1], " " + nel_link(italiano) + " ")
+
+
 def fontconfig_ostile(cartella):
     """A fontconfig that reads the system's own and then makes every family asked for a serif
     face: a page that asked fontconfig for its faces would change under it."""
@@ -1171,7 +1500,8 @@ class Facce(Pagina):
 if __name__ == "__main__":
     gruppi = sys.argv[1:] or ["Disposizione", "Comandi", "Guardia", "Sito", "Decifra", "Menu",
                               "Offline", "Telefono", "Scorrimento", "Caratteri", "Sicurezza",
-                              "Versioni", "Guasto", "Facce"]
+                              "Versioni", "Guasto", "Facce", "Collegamento",
+                              "CollegamentoOffline"]
     suite = unittest.TestSuite(
         unittest.defaultTestLoader.loadTestsFromTestCase(globals()[g]) for g in gruppi)
     esito = unittest.TextTestRunner(verbosity=2).run(suite)

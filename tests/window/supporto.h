@@ -4,7 +4,9 @@
 #include "applicazione.h"
 #include "form1.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QMenu>
 #include <QPalette>
 #include <QTest>
 
@@ -41,6 +43,20 @@ inline void digita(QWidget* w, const QString& testo) {
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c),
                                 Qt::NoModifier);
     }
+}
+
+// A box's context menu, opened with the right mouse button through its window, as a person
+// opens it; null if none opened.
+inline QMenu* apriMenu(QAbstractScrollArea* box) {
+    QWidget* const finestra = box->window();
+    const QPoint punto = box->viewport()->mapTo(finestra, QPoint(20, 20));
+    QTest::mouseClick(finestra->windowHandle(), Qt::RightButton, {}, punto);
+    QMenu* menu = nullptr;
+    (void)QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    });
+    return menu;
 }
 
 // A pixel of what the window shows, in device-independent coordinates.

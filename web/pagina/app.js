@@ -5,6 +5,7 @@ import {creaMessaggio} from './avviso.js';
 import {avviaAggiornamenti} from './aggiornamenti.js';
 import {caricaMotore} from './caricamento.js';
 import {creaMenu} from './menu.js';
+import {apriLink, vociLink} from './condivisione.js';
 import {creaModifica} from './modifica.js';
 import {adattaSchermo} from './schermo.js';
 import {scorriAPagine} from './scorrimento.js';
@@ -28,6 +29,8 @@ const motore = caricaMotore(dati.integrita);
 const avviso = creaMessaggio($('avviso'), $('avviso-ok'), () => txtArea.focus());
 const errore = creaMessaggio($('errore'), $('errore-ok'), () => txtArea.focus());
 $('errore-testo').textContent = testi.errore;
+const illeggibile = creaMessaggio($('illeggibile'), $('illeggibile-ok'), () => txtArea.focus());
+$('illeggibile-testo').textContent = testi.illeggibile;
 // An engine that cannot start says so, at once and at every command that needs it.
 motore.catch(() => errore.mostra());
 
@@ -36,6 +39,10 @@ function mostraFumetto(mostra) {
   $('Shape1').toggleAttribute('hidden', !mostra);
   $('Line1').toggleAttribute('hidden', !mostra);
 }
+
+// The balloon's message in Zirbolese, which a link carries: after TRADUCI the translation,
+// after Ctrl+D the text that was decoded.
+let decifrato = null;
 
 // "TRADUCI", and Ctrl+D: the balloon opens, then the result box gets the engine's text, which
 // a screen reader reads out.
@@ -49,6 +56,7 @@ async function riempiFumetto(azione) {
   }
   txtRis.value = '';
   mostraFumetto(true);
+  decifrato = azione === 'decifra' ? txtArea.value : null;
   txtRis.value = m[azione](txtArea.value);
   // Says when the balloon holds the result: the browser benchmark times up to here.
   txtRis.dispatchEvent(new Event('zirbolese-fumetto'));
@@ -151,7 +159,11 @@ if (navigator.share) {
     attiva: () => txtRis.value !== '',
     esegui: () => navigator.share({text: testoFumetto()}).catch(() => {})});
 }
-creaMenu($('menuTxtRis'), txtRis, vociFumetto);
+// "Copia link" and "Condividi link", each after the item that passes the text on the same way.
+const link = vociLink({fumetto: txtRis, messaggio: () => decifrato ?? txtRis.value, appunti,
+  conferma: $('conferma')});
+creaMenu($('menuTxtRis'), txtRis,
+    [vociFumetto[0], link.copia, ...vociFumetto.slice(1), link.condividi].filter(Boolean));
 
 // The site link: red and bold under the pointer, blue and regular over the bare window, as it
 // was over the other controls. The click opens the address in a new tab by itself.
@@ -172,4 +184,12 @@ adattaSchermo(Form1);
 scorriAPagine(txtArea);
 scorriAPagine(txtRis);
 txtArea.focus();
+// A link's message, as Ctrl+D shows it: the Zirbolese in the input box as a paste puts it
+// there, its Italian in the balloon. No key was pressed, so the guard counts nothing.
+apriLink({illeggibile, attiva: () => Form1.isConnected, apri: (messaggio) => {
+  if (!List1.hidden) Command3.click();
+  txtArea.select();
+  modifica.inserisci(messaggio);
+  riempiFumetto('decifra');
+}});
 avviaAggiornamenti($('novita'));

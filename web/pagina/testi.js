@@ -7,4 +7,11 @@ export const testi = {
   piuTardi: 'Più tardi',
   finito: 'Il gioco è finito: puoi chiudere questa scheda.',
   condividi: 'Condividi',
+  // A message passed on as a link.
+  copiaLink: 'Copia link',
+  condividiLink: 'Condividi link',
+  linkCopiato: 'Link copiato',
+  troppoLungoCopiato: 'Messaggio troppo lungo per un link: copiato come testo',
+  troppoLungoCondiviso: 'Messaggio troppo lungo per un link: condiviso come testo',
+  illeggibile: 'Il messaggio del link non si può leggere',
 };
