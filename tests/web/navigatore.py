@@ -79,12 +79,14 @@ def vista(driver, larghezza, altezza):
         "width": larghezza, "height": altezza, "deviceScaleFactor": 1, "mobile": False})
 
 
-def telefono(driver, larghezza, altezza):
+def telefono(driver, larghezza, altezza, visibile=1):
     """A phone's screen: a mobile viewport of this size in CSS pixels, three device pixels to
-    each, and touch."""
+    each, and touch; with the on-screen keyboard up, only that share of its height is left to
+    the page."""
     verticale = altezza > larghezza
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": larghezza, "height": altezza, "deviceScaleFactor": 3, "mobile": True,
+        "width": larghezza, "height": round(altezza * visibile), "deviceScaleFactor": 3,
+        "mobile": True, "screenWidth": larghezza, "screenHeight": altezza,
         "screenOrientation": {"type": "portraitPrimary" if verticale else "landscapePrimary",
                               "angle": 0 if verticale else 90}})
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",

@@ -640,10 +640,11 @@ class Offline(Pagina):
             self.driver.get(self.server.indirizzo)
 
 class Telefono(Pagina):
-    """On a phone's screen: the whole client area on the visible part, its menus and messages
-    too, in portrait and landscape, with the keyboard open, zoomed in."""
+    """On a phone's screen: the window's controls arranged for it, upright, on its side and
+    with the keyboard up, at a phone's sizes; its menus and messages on the visible part;
+    zoomed in. A tablet shows the window scaled up."""
 
-    SCHERMI = [(320, 640), (360, 640), (390, 844), (412, 915), (740, 360)]
+    SCHERMI = [(320, 640), (360, 740), (390, 844), (412, 915), (640, 360), (844, 390)]
 
     def tearDown(self):
         navigatore.scrivania(self.driver, LARGHEZZA, ALTEZZA)
@@ -678,45 +679,226 @@ class Telefono(Pagina):
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
 
-    def test_fits_every_screen_whole_and_centred(self):
+    # What a player sees of each control: whether it is shown, where (CSS pixels of the
+    # screen), its text's size as drawn (transforms included), a box's line and inner height,
+    # and how far its content reaches past its sides.
+    MISURE = """
+        const f = document.getElementById('Form1');
+        const scala = f.getBoundingClientRect().width / f.offsetWidth;
+        const q = f.getBoundingClientRect();
+        const misure = {Form1: {rettangolo: [q.left, q.top, q.width, q.height]}};
+        for (const e of f.children) {
+          const r = e.getBoundingClientRect();
+          const s = getComputedStyle(e);
+          const m = {visto: e.checkVisibility(), rettangolo: [r.left, r.top, r.width, r.height],
+                     carattere: parseFloat(s.fontSize) * scala, famiglia: s.fontFamily,
+                     largo: e.scrollWidth - e.clientWidth};
+          if (e.tagName === 'TEXTAREA') {
+            const p = document.createElement('span');
+            p.style.font = s.font;
+            p.textContent = 'x';
+            document.body.append(p);
+            m.riga = p.getBoundingClientRect().height * scala;
+            p.remove();
+            m.interno = (e.clientHeight - parseFloat(s.paddingTop) - parseFloat(s.paddingBottom))
+              * scala;
+          }
+          if (e.classList.contains('etichetta')) {
+            const t = e.firstChild.getBoundingClientRect();
+            m.fuori = Math.max(r.left - t.left, t.right - r.right, r.top - t.top,
+                               t.bottom - r.bottom);
+          }
+          misure[e.id] = m;
+        }
+        return misure;"""
+
+    def misure(self):
+        return self.js(self.MISURE)
+
+    def misure_da_telefono(self, larghezza, altezza, tastiera):
+        """The figures that a phone's player needs, checked on the screen as it is now."""
+        self.assertEqual(self.js("const e = document.scrollingElement;"
+                                 "return [innerWidth, e.scrollWidth]"), [larghezza, larghezza])
+        m = self.misure()
+        def dentro(nome, x, y, w, h):
+            l, t, lw, lh = m[nome]["rettangolo"]
+            self.assertTrue(x - 0.5 <= l and y - 0.5 <= t and l + lw <= x + w + 0.5
+                            and t + lh <= y + h + 0.5, (nome, m[nome]["rettangolo"]))
+        dentro("Form1", 0, 0, larghezza, altezza)
+        sempre = ["txtArea", "cmdTraduci"] if tastiera else [
+            "txtArea", "txtRis", "Shape1", "Image1", "cmdTraduci", "Command3", "Command1",
+            "Command2", "Label1", "Lblsito", "Label2"]
+        for nome in sempre:
+            self.assertTrue(m[nome]["visto"], nome)
+        visti = [n for n in CONTROLLI if m[n]["visto"]]
+        for nome in visti:
+            dentro(nome, 0, 0, larghezza, altezza)
+            c = CONTROLLI[nome]
+            if c["tipo"] == "box":
+                self.assertGreaterEqual(m[nome]["carattere"], 16 - 0.01, nome)
+                self.assertTrue(m[nome]["famiglia"].startswith(json.dumps(c["font"]["famiglia"])))
+            elif c["tipo"] in ("pulsante", "etichetta"):
+                self.assertGreaterEqual(m[nome]["carattere"], 14 - 0.01, nome)
+                self.assertLessEqual(m[nome]["largo"], 0, nome)
+            if c["tipo"] == "pulsante":
+                self.assertGreaterEqual(min(m[nome]["rettangolo"][2:]), 44, nome)
+            if c["tipo"] == "etichetta":
+                self.assertLessEqual(m[nome]["fuori"], 0.5, nome)
+        # The balloon's text inside its outline; no other control on top of another, and
+        # room between the buttons.
+        if m["Shape1"]["visto"]:
+            dentro("txtRis", *m["Shape1"]["rettangolo"])
+        solidi = [n for n in visti if CONTROLLI[n]["tipo"] != "forma" and n not in (
+            "txtRis", "List1")] + (["Shape1"] if "Shape1" in visti else [])
+        for i, a in enumerate(solidi):
+            for b in solidi[i + 1:]:
+                margine = 4 if {CONTROLLI[a]["tipo"], CONTROLLI[b]["tipo"]} == {"pulsante"} else 0
+                la, ta, wa, ha = m[a]["rettangolo"]
+                lb, tb, wb, hb = m[b]["rettangolo"]
+                sopra = (min(la + wa, lb + wb) - max(la, lb) + margine > 0.5 and
+                         min(ta + ha, tb + hb) - max(ta, tb) + margine > 0.5)
+                self.assertFalse(sopra, (a, b, m[a]["rettangolo"], m[b]["rettangolo"]))
+        return m
+
+    def test_every_phone_screen_arranged_for_it(self):
+        for larghezza, altezza in self.SCHERMI:
+            with self.subTest(schermo=(larghezza, altezza)):
+                navigatore.telefono(self.driver, larghezza, altezza)
+                self.driver.get(self.server.indirizzo)
+                self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
+                self.assertEqual(self.visibile_ora(), [0, 0, larghezza, altezza, 1])
+                self.premi("cmdTraduci")  # the balloon shown
+                self.fumetto()
+                self.misure_da_telefono(larghezza, altezza, tastiera=False)
+                # The help list where the input box was, its rows read whole.
+                self.premi("Command3")
+                m = self.misure()
+                self.assertTrue(m["List1"]["visto"])
+                self.assertEqual(m["List1"]["rettangolo"], m["txtArea"]["rettangolo"])
+                self.assertGreaterEqual(m["List1"]["carattere"], 14 - 0.01)
+                self.assertLessEqual(m["List1"]["largo"], 0)
+                self.premi("Command3")
+                self.assertFalse(self.visibile("List1"))
+
+    def test_with_the_keyboard_up_the_input_box_and_traduci_stay(self):
+        righe = "\n".join(f"riga {i}" for i in range(1, 21))
+        for larghezza, altezza in self.SCHERMI:
+            with self.subTest(schermo=(larghezza, altezza)):
+                navigatore.telefono(self.driver, larghezza, altezza)
+                self.driver.get(self.server.indirizzo)
+                self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
+                self.js("document.getElementById('txtArea').value = arguments[0]", righe)
+                self.el("txtArea").click()
+                self.con_ctrl(Keys.END)
+                self.tasti("!")
+                navigatore.telefono(self.driver, larghezza, altezza, visibile=0.45)
+                alta = round(altezza * 0.45)
+                self.attendi(lambda: self.visibile_ora()[3] == alta)
+                self.attendi(lambda: self.js(
+                    "return document.getElementById('Form1').getBoundingClientRect().height")
+                    == alta)
+                m = self.misure_da_telefono(larghezza, alta, tastiera=True)
+                # At least two lines of the box's text, and the caret, at the end, in view.
+                self.assertGreaterEqual(m["txtArea"]["interno"], 2 * m["txtArea"]["riga"])
+                self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
+                self.attendi(lambda: self.js(
+                    "const b = document.getElementById('txtArea');"
+                    "return b.scrollTop + b.clientHeight >= b.scrollHeight - 1"))
+                self.tasti("?")
+                self.assertTrue(self.valore("txtArea").endswith("!?"))
+                # TRADUCI, tapped above the keyboard, fills the balloon that is on screen.
+                self.tocca("cmdTraduci", 0.05)
+                self.assertEqual(self.fumetto().split("\n")[-1], "igara 20!? ")
+                self.assertTrue(self.misure()["txtRis"]["visto"])
+                # The keyboard gone, everything is back.
+                navigatore.telefono(self.driver, larghezza, altezza)
+                self.attendi(lambda: self.visibile_ora()[3] == altezza)
+                self.attendi(lambda: self.misure()["Command2"]["visto"])
+                self.misure_da_telefono(larghezza, altezza, tastiera=False)
+
+    def test_a_game_played_on_every_screen(self):
         for larghezza, altezza in self.SCHERMI:
             with self.subTest(schermo=(larghezza, altezza)):
                 navigatore.telefono(self.driver, larghezza, altezza)
                 self.driver.get(self.server.indirizzo)
                 vista = self.visibile_ora()
-                self.assertEqual(vista, [0, 0, larghezza, altezza, 1])
-                r = self.dentro("Form1", vista)
-                scala = min(larghezza / LARGHEZZA, altezza / ALTEZZA)
-                # One picture, its aspect kept, as large as the screen lets it be, centred.
-                self.assertAlmostEqual(r["width"], LARGHEZZA * scala, delta=0.5)
-                self.assertAlmostEqual(r["height"], ALTEZZA * scala, delta=0.5)
-                self.assertAlmostEqual(r["left"], larghezza - r["right"], delta=1)
-                self.assertAlmostEqual(r["top"], altezza - r["bottom"], delta=1)
-                # Nothing to scroll to, sideways or down.
-                self.assertEqual(self.js("const e = document.scrollingElement;"
-                                         "return [e.scrollWidth, e.scrollHeight]"),
-                                 [larghezza, altezza])
-                self.assertEqual(self.js("return innerWidth"), larghezza)
-                # The menu and the warning lie on the screen as well.
+                self.tocca("txtArea", 0.05)
+                self.tasti("Ciao amico")
+                self.tocca("cmdTraduci", 0.05)
+                self.assertEqual(self.fumetto(), " iaoCa amicosta ")
+                # The balloon's text read back from Zirbolese, from the box's long-press menu:
+                # rows for a finger, no shortcut column, all of it on the screen.
+                self.js("document.getElementById('txtArea').value = arguments[0];"
+                        "document.getElementById('txtRis').value = ''", " iaoCa amicosta ")
                 self.tocca("txtArea", menu="menuTxtArea")
                 self.dentro("menuTxtArea", vista)
-                self.js("document.getElementById('avviso').showModal()")
-                self.js("window.dispatchEvent(new Event('resize'))")
-                self.dentro("avviso", vista)
+                righe = self.js("""
+                    return [...document.querySelectorAll('#menuTxtArea [role=menuitem]')].map(
+                      (v) => [v.getBoundingClientRect().height,
+                              [...v.children].filter((p) => p.checkVisibility()).length]);""")
+                self.assertEqual(len(righe), len([v for v in FINESTRA["menu"]["voci"]
+                                                  if not v.get("separatore")]))
+                for altezza_riga, parti in righe:
+                    self.assertGreaterEqual(altezza_riga, 44)
+                    self.assertEqual(parti, 1)
+                self.assertGreaterEqual(float(self.stile("menuTxtArea", "fontSize")[:-2]), 14)
+                self.tocca("menuTxtArea-azioneDecifra", 0.05)
+                self.assertEqual(self.fumetto(), " Ciao amico ")
+                # The help and back.
+                self.tocca("Command3", 0.05)
+                self.assertTrue(self.visibile("List1"))
+                self.assertEqual(self.el("Command3").text, FINESTRA["gioca"]["testo"])
+                self.tocca("Command3", 0.05)
+                self.assertFalse(self.visibile("List1"))
+                # AGGIORNA, then the warning at the seventh line: on the screen, closed by a
+                # finger on OK.
+                self.tocca("Command1", 0.05)
+                self.assertEqual((self.valore("txtArea"), self.valore("txtRis")), ("", ""))
+                self.tocca("txtArea", 0.05)
+                self.tasti(Keys.ENTER * 7)
+                self.assertTrue(self.avviso_aperto())
+                self.dentro("avviso", self.visibile_ora())
+                ok = self.js("return document.getElementById('avviso-ok')"
+                             ".getBoundingClientRect().toJSON()")
+                self.assertGreaterEqual(min(ok["width"], ok["height"]), 44)
+                self.tocca("avviso-ok", 0.05)
+                self.assertFalse(self.avviso_aperto())
+                self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
 
-    def test_follows_the_keyboard_and_the_rotation(self):
-        navigatore.telefono(self.driver, 360, 640)
+    def test_an_open_menu_stays_on_the_screen_when_the_phone_turns(self):
+        navigatore.telefono(self.driver, 390, 844)
         self.driver.get(self.server.indirizzo)
-        # The keyboard leaves 300 pixels; then the phone is turned.
-        for larghezza, altezza in ((360, 300), (640, 360), (360, 640)):
-            with self.subTest(schermo=(larghezza, altezza)):
-                navigatore.telefono(self.driver, larghezza, altezza)
-                self.attendi(lambda: self.visibile_ora()[2:4] == [larghezza, altezza])
-                scala = min(larghezza / LARGHEZZA, altezza / ALTEZZA)
-                self.attendi(lambda: abs(self.js(
-                    "return document.getElementById('Form1').getBoundingClientRect().width")
-                    - LARGHEZZA * scala) < 0.5)
-                self.dentro("Form1", self.visibile_ora())
+        # The input box's menu, low on the upright screen, then the phone on its side: the
+        # menu is moved back onto the screen.
+        self.tocca("txtArea", menu="menuTxtArea")
+        self.assertGreater(self.js(
+            "return document.getElementById('menuTxtArea').getBoundingClientRect().top"), 390)
+        navigatore.telefono(self.driver, 844, 390)
+        self.attendi(lambda: self.visibile_ora()[2:4] == [844, 390])
+        self.assertTrue(self.visibile("menuTxtArea"))
+        self.attendi(lambda: self.js(
+            "return document.getElementById('menuTxtArea').getBoundingClientRect().bottom")
+            <= 390.5)
+        self.dentro("menuTxtArea", self.visibile_ora())
+
+    def test_a_tablet_shows_the_window_scaled_up(self):
+        navigatore.telefono(self.driver, 768, 1024)
+        self.driver.get(self.server.indirizzo)
+        self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
+        r = self.js("return document.getElementById('Form1').getBoundingClientRect().toJSON()")
+        scala = min(768 / LARGHEZZA, 1024 / ALTEZZA)
+        self.assertAlmostEqual(r["width"], LARGHEZZA * scala, delta=0.5)
+        self.assertAlmostEqual(r["height"], ALTEZZA * scala, delta=0.5)
+        self.assertAlmostEqual(r["top"], 1024 - r["bottom"], delta=1)
+        # Scaled up as one picture, every text is as large as a phone's.
+        m = self.misure()
+        self.assertGreaterEqual(m["txtArea"]["carattere"], 16)
+        for nome in ("cmdTraduci", "Label1", "Label2", "Lblsito", "List1"):
+            self.assertGreaterEqual(m[nome]["carattere"], 14, nome)
+        c = CONTROLLI["txtArea"]
+        for misura, attesa in zip(self.rettangolo("txtArea"), (c["x"], c["y"], c["larghezza"],
+                                                              c["altezza"])):
+            self.assertAlmostEqual(misura, attesa * scala, delta=0.5)
 
     def test_pinch_zoom_enlarges_the_picture(self):
         navigatore.telefono(self.driver, 360, 640)

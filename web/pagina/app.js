@@ -164,7 +164,7 @@ Form1.addEventListener('mousemove', (e) => {
   if (e.target === Form1) coloraSito(dati.sitoFuori, false);
 });
 
-adattaSchermo(Form1);
+adattaSchermo(Form1, dati.telefono, txtArea);
 scorriAPagine(txtArea);
 scorriAPagine(txtRis);
 txtArea.focus();
