@@ -881,6 +881,25 @@ class Telefono(Pagina):
             <= 390.5)
         self.dentro("menuTxtArea", self.visibile_ora())
 
+    def test_the_link_is_blue_again_after_a_tap(self):
+        navigatore.telefono(self.driver, 360, 740)
+        self.driver.get(self.server.indirizzo)
+        prima = set(self.driver.window_handles)
+        originale = self.driver.current_window_handle
+        self.tocca("Lblsito", 0.05)
+        self.attendi(lambda: len(self.driver.window_handles) > len(prima))
+        nuova = (set(self.driver.window_handles) - prima).pop()
+        self.driver.switch_to.window(nuova)
+        try:
+            self.attendi(lambda: self.driver.current_url != "about:blank")
+            self.assertEqual(self.driver.current_url, FINESTRA["indirizzoSito"])
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(originale)
+        # Back on the game, the tapped link is as over the bare window.
+        self.attendi(lambda: self.stile("Lblsito", "color") == BLU)
+        self.assertEqual(self.stile("Lblsito", "fontWeight"), "400")
+
     def test_a_tablet_shows_the_window_scaled_up(self):
         navigatore.telefono(self.driver, 768, 1024)
         self.driver.get(self.server.indirizzo)

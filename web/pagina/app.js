@@ -163,6 +163,17 @@ Lblsito.addEventListener('click', (e) => {
 Form1.addEventListener('mousemove', (e) => {
   if (e.target === Form1) coloraSito(dati.sitoFuori, false);
 });
+// A finger leaves no pointer over the window to take the colours back: the link is blue
+// again when the player comes back from the page that it opened.
+let sitoToccato = false;
+Lblsito.addEventListener('pointerdown', (e) => (sitoToccato = e.pointerType !== 'mouse'));
+function ritornoDalSito() {
+  if (!sitoToccato || document.visibilityState !== 'visible') return;
+  sitoToccato = false;
+  coloraSito(dati.sitoFuori, false);
+}
+document.addEventListener('visibilitychange', ritornoDalSito);
+window.addEventListener('focus', ritornoDalSito);
 
 adattaSchermo(Form1, dati.telefono, txtArea);
 scorriAPagine(txtArea);
