@@ -24,6 +24,10 @@ from fontTools.ttLib import TTFont
 TESTO_LIBERO = set(range(0x20, 0x7F)) | set(range(0xA0, 0x180)) | set(range(0x2010, 0x2027)) | {
     0x20AC}
 
+# The page around the window, the grey of the desktop behind it: the colour that the browser's
+# own bars take too.
+INTORNO = "#d4d0c8"
+
 # Generic families after the shipped face, for characters beyond the subset.
 GENERICO = {"box": "monospace"}
 
@@ -146,6 +150,7 @@ def famiglie(c):
 def css(finestra, regole_font):
     """Each control's place, size, stacking, colours and face, as the window has them."""
     righe = list(regole_font)
+    righe.append(f"body{{background:{INTORNO}}}")
     righe.append("#Form1{width:%dpx;height:%dpx;background:%s}" %
                  (finestra["larghezza"], finestra["altezza"], finestra["sfondo"]))
     for strato, c in enumerate(finestra["controlli"]):
@@ -184,7 +189,7 @@ def css(finestra, regole_font):
         (",".join([json.dumps(m["font"]["famiglia"]), "sans-serif"]), m["font"]["punti"],
          700 if m["font"]["grassetto"] else 400, m["sfondo"], m["colore"], m["bordo"],
          m["spento"], m["selezione"], m["coloreSelezione"]))
-    # The message boxes, and the line that FINE leaves, as the window's warning.
+    # The message boxes, and the line that FINE leaves with its button, as the window's warning.
     a = finestra["avviso"]
     p = a["pulsante"]
     righe.append(".messaggio,body.finito p{font-family:%s;font-size:%spt;font-weight:%d}" % (
@@ -192,7 +197,8 @@ def css(finestra, regole_font):
         700 if a["font"]["grassetto"] else 400))
     righe.append(f".messaggio{{background:{a['sfondo']};color:{a['colore']}}}")
     righe.append(
-        f".messaggio .pulsante{{background:{p['faccia']};color:{p['colore']};"
+        f".messaggio .pulsante,body.finito .pulsante{{"
+        f"background:{p['faccia']};color:{p['colore']};"
         f"--luce:{p['bordo']['luce']};--mezza-luce:{p['bordo']['mezzaLuce']};"
         f"--scuro:{p['bordo']['scuro']};--ombra:{p['bordo']['ombra']}}}")
     return "\n".join(righe) + "\n"
@@ -352,7 +358,7 @@ def pagina(finestra, telefono, modello, integrita):
             .replace("{{avviso.titolo}}", html.escape(finestra["avviso"]["titolo"]))
             .replace("{{avviso.testo}}", html.escape(finestra["avviso"]["testo"]))
             .replace("{{avviso.ok}}", html.escape(finestra["avviso"]["pulsante"]["testo"]))
-            .replace("{{sfondo}}", finestra["sfondo"])
+            .replace("{{intorno}}", INTORNO)
             .replace("{{dati}}", dati_json))
 
 
@@ -394,9 +400,11 @@ def main():
         shutil.copy(argomenti.arte / nome, cartella / nome)
     # The start page, the manifest and the icons, which the browser asks for by their names.
     (uscita / "manifest.webmanifest").write_text(
-        (pagina_dir / "manifest.webmanifest").read_text(encoding="utf-8").replace(
-            "{{sfondo}}", finestra["sfondo"]), encoding="utf-8")
-    for nome in ("icon.svg", "icon-32.png", "icon-128.png", "icon-256.png"):
+        (pagina_dir / "manifest.webmanifest").read_text(encoding="utf-8")
+        .replace("{{sfondo}}", finestra["sfondo"]).replace("{{intorno}}", INTORNO),
+        encoding="utf-8")
+    for nome in ("icon.svg", "icon-32.png", "icon-128.png", "icon-256.png", "icon-512.png",
+                 "icon-maskable-512.png", "apple-touch-icon.png"):
         shutil.copy(argomenti.arte / nome, uscita / nome)
     integrita = {"js": impronta(cartella / "zirbolese.js"),
                  "wasm": impronta(cartella / "zirbolese.wasm")}

@@ -15,6 +15,7 @@ import re
 import shutil
 import sys
 import tempfile
+import threading
 import time
 import unittest
 from pathlib import Path
@@ -58,8 +59,16 @@ class Pagina(unittest.TestCase):
         cls.server.ferma()
 
     def setUp(self):
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
+
+    def nuova_partita(self):
+        """The page loaded afresh, with empty boxes: the tab keeps what they hold across
+        reloads, and the page writes it at the last moment."""
+        if self.driver.current_url.startswith(self.server.indirizzo):
+            self.js("sessionStorage.clear();"
+                    "addEventListener('pagehide', () => sessionStorage.clear())")
+        self.driver.get(self.server.indirizzo)
 
     def js(self, codice, *argomenti):
         return self.driver.execute_script(codice, *argomenti)
@@ -244,6 +253,39 @@ class Disposizione(Pagina):
             navigatore.vista(self.driver, LARGHEZZA, ALTEZZA)
 
 
+class Avvio(Pagina):
+    """While the engine is still on its way."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.cancello = threading.Event()
+        cls.server = navigatore.Server(PAGINA, trattieni=cls.cancello)
+        cls.driver = navigatore.apri(LARGHEZZA, ALTEZZA)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.cancello.set()
+        super().tearDownClass()
+
+    def test_traduci_then_aggiorna_while_loading_leaves_both_boxes_empty(self):
+        # Each filling of the balloon, as it ends.
+        self.js("window.fumetti = [];"
+                "const r = document.getElementById('txtRis');"
+                "r.addEventListener('zirbolese-fumetto', () => fumetti.push(r.value))")
+        self.tasti("casa")
+        self.premi("cmdTraduci")
+        self.premi("Command1")
+        self.cancello.set()
+        # A TRADUCI after the engine has come: only its own result is ever shown, and the
+        # balloon stayed closed until then.
+        self.el("txtArea").click()
+        self.tasti("x")
+        self.premi("cmdTraduci")
+        self.assertEqual(self.fumetto(), " xa ")
+        self.assertEqual(self.js("return fumetti"), [" xa "])
+        self.assertEqual(self.valore("txtArea"), "x")
+
+
 class Comandi(Pagina):
     def test_typing_and_translating(self):
         self.tasti("Ciao, amico mio", Keys.ENTER, "Anna")
@@ -303,6 +345,19 @@ class Comandi(Pagina):
         self.driver.refresh()
         self.assertEqual(self.valore("txtArea"), "")
         self.assertTrue(self.visibile("cmdTraduci"))
+
+    def test_fine_leaves_a_way_to_play_again(self):
+        self.tasti("casa")
+        self.premi("Command2")
+        self.premi_testo("Gioca ancora")
+        self.attendi(lambda: self.js("return document.body.className") != "finito"
+                     and self.js("return document.readyState") == "complete")
+        self.assertTrue(self.visibile("cmdTraduci"))
+        # The game starts again from the beginning: FINE forgot the box.
+        self.assertEqual(self.valore("txtArea"), "")
+
+    def premi_testo(self, testo):
+        self.driver.find_element(By.XPATH, f"//button[normalize-space()='{testo}']").click()
 
 
 class Guardia(Pagina):
@@ -375,11 +430,25 @@ class Guardia(Pagina):
         ]
         for nome, prima, ultimo in casi:
             with self.subTest(nome):
-                self.driver.refresh()
+                self.nuova_partita()
                 self.manda(prima + ultimo[:-1])
                 self.assertFalse(self.avviso_aperto())
                 self.manda(ultimo[-1:])
                 self.chiudi("OK")
+
+    def test_altgr_types_a_character_not_a_control_code(self):
+        # Ctrl+Alt is AltGr, which types the character itself: with Ctrl alone, M would be
+        # the code of Enter, a seventh line here.
+        self.tasti(Keys.ENTER * 6)
+        for tipo in ("keyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": tipo, "key": "m", "code": "KeyM", "windowsVirtualKeyCode": 77,
+                "modifiers": 3, **({"text": "m"} if tipo == "keyDown" else {})})
+        self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
+        self.tasti("a")
+        self.assertFalse(self.avviso_aperto())
+        self.tasti(Keys.ENTER)
+        self.assertTrue(self.avviso_aperto())
 
     def manda(self, pezzi):
         """Keys in one go: texts, and (Keys.CONTROL, key) for a key with Ctrl."""
@@ -639,6 +708,51 @@ class Offline(Pagina):
         if not hasattr(self, "_visitata"):
             self.driver.get(self.server.indirizzo)
 
+    def test_icons_and_colours_for_a_home_screen(self):
+        manifesto = self.driver.execute_async_script("""
+            const fatto = arguments[arguments.length - 1];
+            fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json())
+              .then(fatto);""")
+        icone = {(i["sizes"], i.get("purpose", "any")): i["src"] for i in manifesto["icons"]}
+        self.assertIn(("512x512", "any"), icone)
+        self.assertIn(("512x512", "maskable"), icone)
+        # The browser's bars take the colour of the page around the window.
+        intorno = self.js("return getComputedStyle(document.body).backgroundColor")
+        meta = self.driver.find_element(By.XPATH, "//meta[@name='theme-color']")
+        for colore in (manifesto["theme_color"], meta.get_attribute("content")):
+            self.assertEqual(rgb(colore), intorno)
+        # Each image's pixels: how many are not opaque, and, for the maskable one, how many
+        # of the art's lie outside the circle that a mask keeps (80 % of the side).
+        pixel = """
+            const [indirizzo, fatto] = arguments;
+            const img = new Image();
+            img.onload = () => {
+              const c = document.createElement('canvas');
+              c.width = img.naturalWidth;
+              c.height = img.naturalHeight;
+              const g = c.getContext('2d');
+              g.drawImage(img, 0, 0);
+              const d = g.getImageData(0, 0, c.width, c.height).data;
+              const fondo = d.slice(0, 4).join();
+              let trasparenti = 0, fuori = 0;
+              for (let y = 0; y < c.height; y++) {
+                for (let x = 0; x < c.width; x++) {
+                  const i = 4 * (y * c.width + x);
+                  if (d[i + 3] < 255) trasparenti++;
+                  const r = Math.hypot(x + .5 - c.width / 2, y + .5 - c.height / 2);
+                  if (r > .4 * c.width && d.slice(i, i + 4).join() !== fondo) fuori++;
+                }
+              }
+              fatto([c.width, trasparenti, fuori]);
+            };
+            img.src = indirizzo;"""
+        maschera = self.driver.execute_async_script(pixel, icone[("512x512", "maskable")])
+        self.assertEqual(maschera, [512, 0, 0])
+        apple = self.driver.find_element(
+            By.XPATH, "//link[@rel='apple-touch-icon']").get_attribute("href")
+        self.assertEqual(self.driver.execute_async_script(pixel, apple)[:2], [180, 0])
+
+
 class Telefono(Pagina):
     """On a phone's screen: the window's controls arranged for it, upright, on its side and
     with the keyboard up, at a phone's sizes; its menus and messages on the visible part;
@@ -764,7 +878,7 @@ class Telefono(Pagina):
         for larghezza, altezza in self.SCHERMI:
             with self.subTest(schermo=(larghezza, altezza)):
                 navigatore.telefono(self.driver, larghezza, altezza)
-                self.driver.get(self.server.indirizzo)
+                self.nuova_partita()
                 self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
                 self.assertEqual(self.visibile_ora(), [0, 0, larghezza, altezza, 1])
                 self.premi("cmdTraduci")  # the balloon shown
@@ -785,7 +899,7 @@ class Telefono(Pagina):
         for larghezza, altezza in self.SCHERMI:
             with self.subTest(schermo=(larghezza, altezza)):
                 navigatore.telefono(self.driver, larghezza, altezza)
-                self.driver.get(self.server.indirizzo)
+                self.nuova_partita()
                 self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
                 self.js("document.getElementById('txtArea').value = arguments[0]", righe)
                 self.el("txtArea").click()
@@ -820,7 +934,7 @@ class Telefono(Pagina):
         for larghezza, altezza in self.SCHERMI:
             with self.subTest(schermo=(larghezza, altezza)):
                 navigatore.telefono(self.driver, larghezza, altezza)
-                self.driver.get(self.server.indirizzo)
+                self.nuova_partita()
                 vista = self.visibile_ora()
                 self.tocca("txtArea", 0.05)
                 self.tasti("Ciao amico")
@@ -867,7 +981,7 @@ class Telefono(Pagina):
 
     def test_an_open_menu_stays_on_the_screen_when_the_phone_turns(self):
         navigatore.telefono(self.driver, 390, 844)
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         # The input box's menu, low on the upright screen, then the phone on its side: the
         # menu is moved back onto the screen.
         self.tocca("txtArea", menu="menuTxtArea")
@@ -883,7 +997,7 @@ class Telefono(Pagina):
 
     def test_the_link_is_blue_again_after_a_tap(self):
         navigatore.telefono(self.driver, 360, 740)
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         prima = set(self.driver.window_handles)
         originale = self.driver.current_window_handle
         self.tocca("Lblsito", 0.05)
@@ -902,7 +1016,7 @@ class Telefono(Pagina):
 
     def test_a_tablet_shows_the_window_scaled_up(self):
         navigatore.telefono(self.driver, 768, 1024)
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
         r = self.js("return document.getElementById('Form1').getBoundingClientRect().toJSON()")
         scala = min(768 / LARGHEZZA, 1024 / ALTEZZA)
@@ -921,7 +1035,7 @@ class Telefono(Pagina):
 
     def test_pinch_zoom_enlarges_the_picture(self):
         navigatore.telefono(self.driver, 360, 640)
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         prima = self.js("return document.getElementById('Form1').getBoundingClientRect().width")
         self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
         try:
@@ -939,7 +1053,7 @@ class Telefono(Pagina):
 
     def test_long_press_opens_the_menus(self):
         navigatore.telefono(self.driver, 360, 640)
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         # A tap is no long press.
         self.tocca("txtArea", 0.05)
         time.sleep(0.7)
@@ -974,7 +1088,7 @@ class Telefono(Pagina):
         self.addCleanup(self.driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
                         finto)
         navigatore.telefono(self.driver, 360, 640)
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         self.js("document.getElementById('txtArea').value = 'Ciao amico'")
         self.premi("cmdTraduci")
         self.fumetto()
@@ -1162,8 +1276,11 @@ class Versioni(SitoProprio):
         self.driver.get(self.server.indirizzo)
         self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
         self.js("return caches.open('altra-app').then(c => c.put('altra', new Response('x')))")
-        versione_a = [n for n in self.cache() if n.startswith("zirbolese-")]
+        # The page's caches are named by its scope.
+        ambito = f"zirbolese {self.server.indirizzo} "
+        versione_a = [n for n in self.cache() if n.startswith("zirbolese")]
         self.assertEqual(len(versione_a), 1)
+        self.assertTrue(versione_a[0].startswith(ambito), versione_a)
 
         # Version B: another start page, and a worker that names it.
         indice = self.sito / "index.html"
@@ -1175,7 +1292,7 @@ class Versioni(SitoProprio):
         lavoratore = self.sito / "sw.js"
         testo = lavoratore.read_text(encoding="utf-8")
         testo = re.sub(r'\["\./", "[^"]*"\]', f'["./", "{impronta}"]', testo)
-        testo = testo.replace(versione_a[0].removeprefix("zirbolese-") + "'", "B'")
+        testo = testo.replace(versione_a[0].removeprefix(ambito) + "'", "B'")
         lavoratore.write_text(testo, encoding="utf-8")
         datato(self.sito)
 
@@ -1194,16 +1311,129 @@ class Versioni(SitoProprio):
             self.assertIn("nuova versione", self.el("novita").text)
             print(f"\nreload 1 loaded in {caricata - inizio:.2f} s, new version's notice "
                   f"after {avvisata - inizio:.2f} s", file=sys.stderr)
+            # Its Ricarica brings the new version, and what the box held.
             inizio = time.monotonic()
-            self.driver.refresh()
+            self.driver.find_element(By.XPATH, "//*[@id='novita']/button[1]").click()
+            self.attendi(lambda: versione() == "B")
             self.carica()
             print(f"reload 2 loaded in {time.monotonic() - inizio:.2f} s", file=sys.stderr)
+            self.assertEqual(self.valore("txtArea"), "ciao")
+            self.premi("Command1")
+            self.el("txtArea").click()
         self.assertEqual(versione(), "B")
-        self.assertEqual(sorted(self.cache()), ["altra-app", "zirbolese-B"])
+        # Exactly one cache of the page's scope is left, and the others' are untouched.
+        self.assertEqual(sorted(self.cache()), ["altra-app", ambito + "B"])
         self.tasti("Ciao")
         self.premi("cmdTraduci")
         self.assertEqual(self.fumetto(), " iaoCa ")
 
+    def test_the_notice_leaves_the_input_box_free_and_ricarica_keeps_the_message(self):
+        self.driver.get(self.server.indirizzo)
+        self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
+        # On the narrowest phone, upright and with the keyboard up, and on a desktop.
+        for larghezza, altezza, visibile in ((320, 640, 1), (320, 640, 0.45), (844, 390, 0.45),
+                                             (LARGHEZZA, ALTEZZA, None)):
+            with self.subTest(schermo=(larghezza, altezza, visibile)):
+                if visibile is None:
+                    navigatore.scrivania(self.driver, larghezza, altezza)
+                else:
+                    navigatore.telefono(self.driver, larghezza, altezza)
+                self.driver.get(self.server.indirizzo)
+                self.carica()
+                self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
+                self.el("txtArea").click()
+                self.premi("Command1")
+                self.el("txtArea").click()
+                self.tasti("Ciao amico")
+                self.premi("cmdTraduci")
+                self.assertEqual(self.fumetto(), " iaoCa amicosta ")
+                if visibile is not None and visibile < 1:
+                    self.el("txtArea").click()
+                    navigatore.telefono(self.driver, larghezza, altezza, visibile)
+                    self.attendi(lambda: self.js("return visualViewport.height")
+                                 == round(altezza * visibile))
+                # As a new version taking the page over says it.
+                self.js("navigator.serviceWorker.dispatchEvent(new Event('controllerchange'))")
+                self.attendi(lambda: self.visibile("novita"))
+                # Beside the input box, or, where there is no room for it, out of sight until
+                # the keyboard goes.
+                libero = """
+                    const n = document.getElementById('novita');
+                    const a = n.getBoundingClientRect();
+                    const b = document.getElementById('txtArea').getBoundingClientRect();
+                    if (!n.checkVisibility({visibilityProperty: true})) return 'nascosto';
+                    return a.bottom <= b.top || a.top >= b.bottom || a.right <= b.left
+                      || a.left >= b.right;"""
+                self.attendi(lambda: self.js(libero))
+                if self.js(libero) == "nascosto":
+                    navigatore.telefono(self.driver, larghezza, altezza)
+                    self.attendi(lambda: self.js(libero) is True)
+                v = self.js("const v = visualViewport;"
+                            "return [v.offsetLeft, v.offsetTop, v.width, v.height];")
+                r = self.js("return document.getElementById('novita').getBoundingClientRect()"
+                            ".toJSON()")
+                self.assertTrue(v[0] - 0.5 <= r["left"] and r["right"] <= v[0] + v[2] + 0.5
+                                and v[1] - 0.5 <= r["top"] and r["bottom"] <= v[1] + v[3] + 0.5, r)
+                # Each caption on one line, and the text's words not one to a line.
+                righe = self.js("""
+                    const righe = (e) => {
+                      const r = document.createRange();
+                      r.selectNodeContents(e);
+                      return new Set([...r.getClientRects()].map((q) => Math.round(q.top))).size;
+                    };
+                    return [...document.querySelectorAll('#novita > *')].map(righe);""")
+                self.assertEqual(righe[1:], [1, 1])
+                parole = len(self.el("novita").find_element(By.TAG_NAME, "p").text.split())
+                self.assertLess(righe[0], parole / 2)
+                # Ricarica: the page again, its boxes as they were.
+                self.driver.find_element(By.XPATH, "//*[@id='novita']/button[1]").click()
+                self.attendi(lambda: self.js("return document.readyState") == "complete"
+                             and not self.visibile("novita"))
+                self.attendi(lambda: self.valore("txtRis") == " iaoCa amicosta ")
+                self.assertEqual(self.valore("txtArea"), "Ciao amico")
+                self.assertTrue(self.visibile("Shape1"))
+                # AGGIORNA, and then FINE, forget them.
+                if visibile is not None:
+                    navigatore.telefono(self.driver, larghezza, altezza)
+                    self.attendi(lambda: self.visibile("Command1"))
+                self.premi("Command1")
+                self.driver.refresh()
+                self.carica()
+                self.assertEqual((self.valore("txtArea"), self.valore("txtRis")), ("", ""))
+                self.el("txtArea").click()
+                self.tasti("casa")
+                self.driver.refresh()
+                self.carica()
+                self.assertEqual(self.valore("txtArea"), "casa")
+                self.premi("Command2")
+                self.driver.refresh()
+                self.carica()
+                self.assertEqual(self.valore("txtArea"), "")
+        navigatore.scrivania(self.driver, LARGHEZZA, ALTEZZA)
+
+    def test_two_copies_on_one_site_keep_their_own_caches(self):
+        copie = {nome: self.sito / "giochi" / nome for nome in ("stabile", "prova")}
+        for cartella in copie.values():
+            copia_pagina(cartella)
+        indirizzi = {nome: f"{self.server.indirizzo}giochi/{nome}/" for nome in copie}
+        for nome in ("stabile", "prova"):
+            self.driver.get(indirizzi[nome])
+            # The page's own worker, not the one of the copy at the top of the site.
+            self.attendi(lambda: self.js("const c = navigator.serviceWorker.controller;"
+                                         "return c && c.scriptURL") == indirizzi[nome] + "sw.js")
+        nomi = [n for n in self.cache() if n.startswith("zirbolese")]
+        for indirizzo in indirizzi.values():
+            self.assertEqual(len([n for n in nomi if n.startswith(f"zirbolese {indirizzo} ")]), 1)
+        # The stable copy offline, after the trial one was visited: it still translates.
+        shutil.rmtree(copie["stabile"])
+        try:
+            self.driver.get(indirizzi["stabile"])
+            self.carica()
+            self.js("document.getElementById('txtArea').value = 'Ciao'")
+            self.premi("cmdTraduci")
+            self.assertEqual(self.fumetto(), " iaoCa ")
+        finally:
+            shutil.rmtree(copie["prova"], ignore_errors=True)
 
 
 class Guasto(SitoProprio):
@@ -1217,6 +1447,8 @@ class Guasto(SitoProprio):
         self.attendi(lambda: self.js("return document.getElementById('errore').open"))
         self.assertEqual(self.el("errore-testo").text,
                          "Impossibile avviare il gioco: ricarica la pagina")
+        self.assertEqual([b.text for b in self.el("errore").find_elements(By.TAG_NAME, "button")],
+                         ["Ricarica", "OK"])
         self.tasti(Keys.ENTER)
         # TRADUCI and Ctrl+D open no empty balloon: they say it again. Each close gives the
         # input box the focus at once, so that the next keys are the box's.
@@ -1233,12 +1465,50 @@ class Guasto(SitoProprio):
 
         motore.write_bytes(buono)
         datato(self.sito)
-        self.driver.refresh()
-        self.carica()
+        # The box's Ricarica starts the game again, now that the module is whole.
+        self.premi("cmdTraduci")
+        self.attendi(lambda: self.js("return document.getElementById('errore').open"))
+        self.js("window.vecchia = true")
+        self.premi("errore-ricarica")
+        self.attendi(lambda: self.js("return document.readyState") == "complete"
+                     and self.js("return window.vecchia") is None)
         self.tasti("Ciao")
         self.premi("cmdTraduci")
         self.assertEqual(self.fumetto(), " iaoCa ")
         self.assertFalse(self.js("return document.getElementById('errore').open"))
+
+    def test_the_worker_refuses_a_version_with_a_file_that_fails_its_digest(self):
+        self.driver.get(self.server.indirizzo)
+        self.carica()
+        prima = sorted(n for n in self.cache() if n.startswith("zirbolese "))
+        # A new version whose icon is one byte off what the build wrote: same size, other bytes.
+        icona = self.sito / "icon-512.png"
+        buona = icona.read_bytes()
+        guasta = bytearray(buona)
+        guasta[len(guasta) // 2] ^= 0xFF
+        icona.write_bytes(bytes(guasta))
+        lavoratore = self.sito / "sw.js"
+        testo = lavoratore.read_text(encoding="utf-8")
+        lavoratore.write_text(re.sub(r"PREFISSO \+ '[0-9a-f]+'", "PREFISSO + 'C'", testo),
+                              encoding="utf-8")
+        try:
+            stato = self.driver.execute_async_script("""
+                const fatto = arguments[arguments.length - 1];
+                navigator.serviceWorker.getRegistration().then(async (r) => {
+                  await r.update().catch(() => {});
+                  const w = r.installing;
+                  if (!w) return fatto(r.waiting ? 'waiting' : 'none');
+                  const fine = () => ['redundant', 'installed', 'activated'].includes(w.state);
+                  if (fine()) return fatto(w.state);
+                  w.addEventListener('statechange', () => fine() && fatto(w.state));
+                });""")
+            self.assertEqual(stato, "redundant")
+            self.assertEqual(sorted(n for n in self.cache() if n.startswith("zirbolese ")), prima)
+        finally:
+            icona.write_bytes(buona)
+            lavoratore.write_text(testo, encoding="utf-8")
+            datato(self.sito)
+
 
 def fontconfig_ostile(cartella):
     """A fontconfig that reads the system's own and then makes every family asked for a serif
@@ -1353,7 +1623,7 @@ class Facce(Pagina):
 
 
 if __name__ == "__main__":
-    gruppi = sys.argv[1:] or ["Disposizione", "Comandi", "Guardia", "Sito", "Decifra", "Menu",
+    gruppi = sys.argv[1:] or ["Disposizione", "Avvio", "Comandi", "Guardia", "Sito", "Decifra", "Menu",
                               "Offline", "Telefono", "Scorrimento", "Caratteri", "Sicurezza",
                               "Versioni", "Guasto", "Facce"]
     suite = unittest.TestSuite(

@@ -6,6 +6,7 @@ import {avviaAggiornamenti} from './aggiornamenti.js';
 import {caricaMotore} from './caricamento.js';
 import {creaMenu} from './menu.js';
 import {creaModifica} from './modifica.js';
+import {creaRicordo} from './ricordo.js';
 import {adattaSchermo} from './schermo.js';
 import {scorriAPagine} from './scorrimento.js';
 import {avviaTasti} from './tasti.js';
@@ -28,6 +29,8 @@ const motore = caricaMotore(dati.integrita);
 const avviso = creaMessaggio($('avviso'), $('avviso-ok'), () => txtArea.focus());
 const errore = creaMessaggio($('errore'), $('errore-ok'), () => txtArea.focus());
 $('errore-testo').textContent = testi.errore;
+$('errore-ricarica').textContent = testi.ricarica;
+$('errore-ricarica').addEventListener('click', () => location.reload());
 // An engine that cannot start says so, at once and at every command that needs it.
 motore.catch(() => errore.mostra());
 
@@ -38,8 +41,11 @@ function mostraFumetto(mostra) {
 }
 
 // "TRADUCI", and Ctrl+D: the balloon opens, then the result box gets the engine's text, which
-// a screen reader reads out.
+// a screen reader reads out. One asked for while the engine loads, and followed by AGGIORNA,
+// is given up.
+let azzeramenti = 0;
 async function riempiFumetto(azione) {
+  const prima = azzeramenti;
   let m;
   try {
     m = await motore;
@@ -47,6 +53,7 @@ async function riempiFumetto(azione) {
     errore.mostra();
     return;
   }
+  if (azzeramenti !== prima) return;
   txtRis.value = '';
   mostraFumetto(true);
   txtRis.value = m[azione](txtArea.value);
@@ -56,6 +63,8 @@ async function riempiFumetto(azione) {
 }
 
 const modifica = creaModifica(txtArea);
+const ricordo = creaRicordo(txtArea, txtRis);
+if (ricordo.ripristina()) mostraFumetto(true);
 function decifra() {
   riempiFumetto('decifra').then(() => tasti.mostraAvvisoDovuto());
 }
@@ -65,8 +74,10 @@ $('cmdTraduci').addEventListener('click', () => riempiFumetto('traduci'));
 
 // "AGGIORNA": both boxes empty, the balloon hidden, the counters back to zero.
 $('Command1').addEventListener('click', () => {
+  azzeramenti++;
   txtArea.value = '';
   txtRis.value = '';
+  ricordo.salva();
   modifica.dimentica();
   mostraFumetto(false);
   tasti.azzera();
@@ -83,11 +94,17 @@ Command3.addEventListener('click', () => {
 });
 
 // "FINE": the page closes where the browser lets it; otherwise one line is left, and nothing
-// of the game reacts until a reload starts it again.
+// of the game reacts until its button, or a reload, starts it again.
 $('Command2').addEventListener('click', () => {
+  ricordo.dimentica();
   window.close();
   const riga = document.createElement('p');
-  riga.textContent = testi.finito;
+  const ancora = document.createElement('button');
+  ancora.type = 'button';
+  ancora.className = 'pulsante';
+  ancora.textContent = testi.giocaAncora;
+  ancora.addEventListener('click', () => location.reload());
+  riga.append(testi.finito, ' ', ancora);
   document.body.replaceChildren(riga);
   document.body.className = 'finito';
 });
@@ -179,4 +196,4 @@ adattaSchermo(Form1, dati.telefono, txtArea);
 scorriAPagine(txtArea);
 scorriAPagine(txtRis);
 txtArea.focus();
-avviaAggiornamenti($('novita'));
+avviaAggiornamenti($('novita'), txtArea);

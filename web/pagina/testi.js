@@ -6,5 +6,6 @@ export const testi = {
   ricarica: 'Ricarica',
   piuTardi: 'Più tardi',
   finito: 'Il gioco è finito: puoi chiudere questa scheda.',
+  giocaAncora: 'Gioca ancora',
   condividi: 'Condividi',
 };
