@@ -979,6 +979,20 @@ class Telefono(Pagina):
                 self.assertFalse(self.avviso_aperto())
                 self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
 
+    def test_the_guard_counts_key_strokes_not_the_box_s_lines(self):
+        # The box wraps at its own width, a line of some thirty characters here; the guard
+        # still counts 46 keys to a line.
+        navigatore.telefono(self.driver, 320, 640)
+        self.nuova_partita()
+        self.tocca("txtArea", 0.05)
+        self.tasti("a" * 321)
+        self.assertGreater(self.js("const b = document.getElementById('txtArea');"
+                                   "return b.scrollHeight / parseFloat(getComputedStyle(b)"
+                                   ".fontSize)"), 7 * 1.5)
+        self.assertFalse(self.avviso_aperto())
+        self.tasti("b")
+        self.assertTrue(self.avviso_aperto())
+
     def test_an_open_menu_stays_on_the_screen_when_the_phone_turns(self):
         navigatore.telefono(self.driver, 390, 844)
         self.nuova_partita()
