@@ -139,6 +139,18 @@ class Pagina(unittest.TestCase):
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
             "type": "mouseMoved", "x": origine[0] + x, "y": origine[1] + y})
 
+    def chiudi_il_sito(self, scheda):
+        """The tab that the site link opened: its address checked, then closed. The resolver
+        rules keep the site itself unreachable: only the address is read."""
+        originale = self.driver.current_window_handle
+        self.driver.switch_to.window(scheda)
+        try:
+            self.attendi(lambda: self.driver.current_url != "about:blank")
+            self.assertEqual(self.driver.current_url, FINESTRA["indirizzoSito"])
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(originale)
+
     def rettangolo_form1(self):
         return self.js("const f = document.getElementById('Form1').getBoundingClientRect();"
                        "return [f.left, f.top];")
@@ -508,16 +520,7 @@ class Sito(Pagina):
         time.sleep(0.2)  # room for a second tab, which must not come
         nuove = set(self.driver.window_handles) - prima
         self.assertEqual(len(nuove), 1)
-        nuova = nuove.pop()
-        originale = self.driver.current_window_handle
-        self.driver.switch_to.window(nuova)
-        try:
-            # The resolver rules keep the site itself unreachable: only the address is read.
-            self.attendi(lambda: self.driver.current_url != "about:blank")
-            self.assertEqual(self.driver.current_url, FINESTRA["indirizzoSito"])
-        finally:
-            self.driver.close()
-            self.driver.switch_to.window(originale)
+        self.chiudi_il_sito(nuove.pop())
         self.assertEqual(self.valore("txtArea"), "")
         self.assertFalse(self.avviso_aperto())
 
@@ -1013,17 +1016,9 @@ class Telefono(Pagina):
         navigatore.telefono(self.driver, 360, 740)
         self.nuova_partita()
         prima = set(self.driver.window_handles)
-        originale = self.driver.current_window_handle
         self.tocca("Lblsito", 0.05)
         self.attendi(lambda: len(self.driver.window_handles) > len(prima))
-        nuova = (set(self.driver.window_handles) - prima).pop()
-        self.driver.switch_to.window(nuova)
-        try:
-            self.attendi(lambda: self.driver.current_url != "about:blank")
-            self.assertEqual(self.driver.current_url, FINESTRA["indirizzoSito"])
-        finally:
-            self.driver.close()
-            self.driver.switch_to.window(originale)
+        self.chiudi_il_sito((set(self.driver.window_handles) - prima).pop())
         # Back on the game, the tapped link is as over the bare window.
         self.attendi(lambda: self.stile("Lblsito", "color") == BLU)
         self.assertEqual(self.stile("Lblsito", "fontWeight"), "400")
