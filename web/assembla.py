@@ -24,6 +24,10 @@ from fontTools.ttLib import TTFont
 TESTO_LIBERO = set(range(0x20, 0x7F)) | set(range(0xA0, 0x180)) | set(range(0x2010, 0x2027)) | {
     0x20AC}
 
+# The page around the window, the grey of the desktop behind it: the colour that the browser's
+# own bars take too.
+INTORNO = "#d4d0c8"
+
 # Generic families after the shipped face, for characters beyond the subset.
 GENERICO = {"box": "monospace"}
 
@@ -146,6 +150,7 @@ def famiglie(c):
 def css(finestra, regole_font):
     """Each control's place, size, stacking, colours and face, as the window has them."""
     righe = list(regole_font)
+    righe.append(f"body{{background:{INTORNO}}}")
     righe.append("#Form1{width:%dpx;height:%dpx;background:%s}" %
                  (finestra["larghezza"], finestra["altezza"], finestra["sfondo"]))
     for strato, c in enumerate(finestra["controlli"]):
@@ -184,7 +189,7 @@ def css(finestra, regole_font):
         (",".join([json.dumps(m["font"]["famiglia"]), "sans-serif"]), m["font"]["punti"],
          700 if m["font"]["grassetto"] else 400, m["sfondo"], m["colore"], m["bordo"],
          m["spento"], m["selezione"], m["coloreSelezione"]))
-    # The message boxes, and the line that FINE leaves, as the window's warning.
+    # The message boxes, and the line that FINE leaves with its button, as the window's warning.
     a = finestra["avviso"]
     p = a["pulsante"]
     righe.append(".messaggio,body.finito p{font-family:%s;font-size:%spt;font-weight:%d}" % (
@@ -192,9 +197,87 @@ def css(finestra, regole_font):
         700 if a["font"]["grassetto"] else 400))
     righe.append(f".messaggio{{background:{a['sfondo']};color:{a['colore']}}}")
     righe.append(
-        f".messaggio .pulsante{{background:{p['faccia']};color:{p['colore']};"
+        f".messaggio .pulsante,body.finito .pulsante{{"
+        f"background:{p['faccia']};color:{p['colore']};"
         f"--luce:{p['bordo']['luce']};--mezza-luce:{p['bordo']['mezzaLuce']};"
         f"--scuro:{p['bordo']['scuro']};--ombra:{p['bordo']['ombra']}}}")
+    return "\n".join(righe) + "\n"
+
+
+def px(font):
+    return font["punti"] * 96 / 72
+
+
+def scala_minima(finestra, telefono):
+    """The smallest scale at which the whole window reads on a touch screen: every box's text,
+    every other text and every button as large as a phone's minimum sizes."""
+    m = telefono["minimi"]
+    scale = []
+    for c in finestra["controlli"]:
+        if c["tipo"] == "box":
+            scale.append(m["box"] / px(c["font"]))
+        elif c["tipo"] in ("pulsante", "etichetta", "lista"):
+            scale.append(m["testo"] / px(c["font"]))
+        if c["tipo"] == "pulsante":
+            scale += [m["dito"] / c["larghezza"], m["dito"] / c["altezza"]]
+    return max(scale)
+
+
+def aree(disposizione, nomi, nome):
+    """The arrangement's cells by row, each area a rectangle of one control."""
+    righe = [r[1].split() for r in disposizione["righe"]]
+    celle = {}
+    for i, riga in enumerate(righe):
+        if len(riga) != disposizione["colonne"]:
+            raise SystemExit(f"assembla.py: {nome}, row {i + 1}: not {disposizione['colonne']} cells")
+        for j, n in enumerate(riga):
+            if n != ".":
+                celle.setdefault(n, []).append((i, j))
+    for n, posti in celle.items():
+        if n not in nomi:
+            raise SystemExit(f"assembla.py: {nome} places {n}, which the window has not")
+        i0, j0 = min(posti)
+        i1, j1 = max(posti)
+        if len(posti) != (i1 - i0 + 1) * (j1 - j0 + 1):
+            raise SystemExit(f"assembla.py: {nome}: the cells of {n} are no rectangle")
+    return righe, set(celle)
+
+
+def css_telefono(finestra, telefono):
+    """The phone's arrangements: each a grid whose areas are the window's own controls, the
+    control's text at a phone's size. The arrangement in use is the client area's
+    data-disposizione (telefono.js)."""
+    per_nome = {c["nome"]: c for c in finestra["controlli"]}
+    tutte = '#Form1[data-disposizione]'
+    righe = ["%s{padding:%dpx;gap:%dpx}" % (tutte, telefono["margine"], telefono["spazio"])]
+    # Each kind of control has the class of its kind's name.
+    for tipo, dimensione in telefono["caratteri"].items():
+        righe.append("%s>.%s{font-size:%gpx}" % (tutte, tipo, dimensione))
+    # A control drawn inside another's area keeps the window's margins to it.
+    for dentro, fuori in telefono["condivise"].items():
+        a, b = per_nome[dentro], per_nome[fuori]
+        margini = (a["y"] - b["y"], b["x"] + b["larghezza"] - a["x"] - a["larghezza"],
+                   b["y"] + b["altezza"] - a["y"] - a["altezza"], a["x"] - b["x"])
+        righe.append("%s>#%s{margin:%s}" % (tutte, dentro,
+                                            " ".join(f"{max(0, m)}px" for m in margini)))
+    coda = telefono["coda"]
+    for nome, d in telefono["disposizioni"].items():
+        celle, poste = aree(d, per_nome, nome)
+        sel = f'#Form1[data-disposizione="{nome}"]'
+        righe.append("%s{display:grid;grid-template-columns:repeat(%d,minmax(0,1fr));"
+                     "grid-template-rows:%s;grid-template-areas:%s}" % (
+                         sel, d["colonne"], " ".join(r[0] for r in d["righe"]),
+                         " ".join(json.dumps(" ".join(r)) for r in celle)))
+        for c in finestra["controlli"]:
+            n = c["nome"]
+            area = telefono["condivise"].get(n, n)
+            if n == coda["forma"]:
+                if not {coda["da"], coda["a"]} <= poste:
+                    righe.append(f"{sel}>#{n}{{display:none}}")
+            elif area in poste:
+                righe.append(f"{sel}>#{n}{{grid-area:{area}}}")
+            else:
+                righe.append(f"{sel}>#{n}{{display:none}}")
     return "\n".join(righe) + "\n"
 
 
@@ -251,7 +334,7 @@ def impronta(percorso):
     return "sha256-" + base64.b64encode(hashlib.sha256(percorso.read_bytes()).digest()).decode()
 
 
-def pagina(finestra, modello, integrita):
+def pagina(finestra, telefono, modello, integrita):
     per_nome = {c["nome"]: c for c in finestra["controlli"]}
     # In the focus order, so that Tab moves as in the window; the rest after them.
     ordine = finestra["fuoco"] + [c["nome"] for c in finestra["controlli"]
@@ -260,6 +343,14 @@ def pagina(finestra, modello, integrita):
     dati = {k: finestra[k] for k in ("aiuto", "gioca", "avviso", "sitoSotto", "sitoFuori")}
     dati["menu"] = finestra["menu"]["voci"]
     dati["integrita"] = integrita
+    # The tail leaves the pig's mouth and rises to the balloon as in the window.
+    x1, y1, x2, y2 = finestra["coda"]
+    maialino = per_nome[telefono["coda"]["da"]]
+    coda = dict(telefono["coda"], bocca=[(x1 - maialino["x"]) / maialino["larghezza"],
+                                         (y1 - maialino["y"]) / maialino["altezza"]],
+                salita=y1 - y2, raggio=finestra["raggio"])
+    dati["telefono"] = {"scalaMinima": scala_minima(finestra, telefono),
+                        "tastiera": telefono["tastiera"], "coda": coda}
     # Inside <script>, only "</" could end the block early.
     dati_json = json.dumps(dati, ensure_ascii=False).replace("</", "<\\/")
     return (modello.replace("{{titolo}}", html.escape(finestra["titolo"]))
@@ -267,19 +358,20 @@ def pagina(finestra, modello, integrita):
             .replace("{{avviso.titolo}}", html.escape(finestra["avviso"]["titolo"]))
             .replace("{{avviso.testo}}", html.escape(finestra["avviso"]["testo"]))
             .replace("{{avviso.ok}}", html.escape(finestra["avviso"]["pulsante"]["testo"]))
-            .replace("{{sfondo}}", finestra["sfondo"])
+            .replace("{{intorno}}", INTORNO)
             .replace("{{dati}}", dati_json))
 
 
 def main():
     a = argparse.ArgumentParser(description=__doc__)
-    for nome in ("finestra", "sito", "facce", "wasm", "pagina", "arte", "schermata", "uscita",
-                 "usata"):
+    for nome in ("finestra", "telefono", "sito", "facce", "wasm", "pagina", "arte", "schermata",
+                 "uscita", "usata"):
         a.add_argument("--" + nome, type=Path, required=True)
     argomenti = a.parse_args()
     indirizzo = json.loads(argomenti.sito.read_text(encoding="utf-8"))["indirizzoSito"]
     finestra = con_indirizzo(json.loads(argomenti.finestra.read_text(encoding="utf-8")),
                              indirizzo)
+    telefono = json.loads(argomenti.telefono.read_text(encoding="utf-8"))
     uscita = argomenti.uscita
     # The folder is written afresh; one that holds anything but an earlier page stays alone.
     if uscita.exists() and any(uscita.iterdir()):
@@ -295,8 +387,9 @@ def main():
     pagina_dir = argomenti.pagina
     cartella = uscita / "versione"
     cartella.mkdir()
-    (cartella / "form1.css").write_text(css(finestra, fonts(finestra, argomenti.facce, cartella)),
-                                        encoding="utf-8")
+    (cartella / "form1.css").write_text(
+        css(finestra, fonts(finestra, argomenti.facce, cartella)) + css_telefono(finestra, telefono),
+        encoding="utf-8")
     for sorgente in sorted(pagina_dir.glob("*.js")):
         if sorgente.name != "sw.js":
             shutil.copy(sorgente, cartella / sorgente.name)
@@ -307,13 +400,16 @@ def main():
         shutil.copy(argomenti.arte / nome, cartella / nome)
     # The start page, the manifest and the icons, which the browser asks for by their names.
     (uscita / "manifest.webmanifest").write_text(
-        (pagina_dir / "manifest.webmanifest").read_text(encoding="utf-8").replace(
-            "{{sfondo}}", finestra["sfondo"]), encoding="utf-8")
-    for nome in ("icon.svg", "icon-32.png", "icon-128.png", "icon-256.png"):
+        (pagina_dir / "manifest.webmanifest").read_text(encoding="utf-8")
+        .replace("{{sfondo}}", finestra["sfondo"]).replace("{{intorno}}", INTORNO),
+        encoding="utf-8")
+    for nome in ("icon.svg", "icon-32.png", "icon-128.png", "icon-256.png", "icon-512.png",
+                 "icon-maskable-512.png", "apple-touch-icon.png"):
         shutil.copy(argomenti.arte / nome, uscita / nome)
     integrita = {"js": impronta(cartella / "zirbolese.js"),
                  "wasm": impronta(cartella / "zirbolese.wasm")}
-    indice = pagina(finestra, (pagina_dir / "index.html").read_text(encoding="utf-8"), integrita)
+    indice = pagina(finestra, telefono, (pagina_dir / "index.html").read_text(encoding="utf-8"),
+                    integrita)
 
     # The version changes with the content of every file.
     file = sorted(p.relative_to(uscita).as_posix() for p in uscita.rglob("*") if p.is_file())

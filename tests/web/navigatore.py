@@ -20,6 +20,8 @@ CHROMEDRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
 
 
 class _Gestore(http.server.SimpleHTTPRequestHandler):
+    trattieni = None
+
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript", ".woff2": "font/woff2"}
@@ -27,12 +29,19 @@ class _Gestore(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *argomenti):
         pass
 
+    def do_GET(self):
+        if self.trattieni is not None and self.path.split("?")[0].endswith(".wasm"):
+            self.trattieni.wait()
+        super().do_GET()
+
 
 class Server:
-    """Serves a folder on 127.0.0.1, on a free port, until fermato."""
+    """Serves a folder on 127.0.0.1, on a free port, until fermato; with `trattieni` (a
+    threading.Event), the engine's module only once it is set, as a slow network brings it."""
 
-    def __init__(self, cartella):
-        gestore = functools.partial(_Gestore, directory=str(cartella))
+    def __init__(self, cartella, trattieni=None):
+        gestore = functools.partial(type("Gestore", (_Gestore,), {"trattieni": trattieni}),
+                                    directory=str(cartella))
         socketserver.TCPServer.allow_reuse_address = True
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), gestore)
         self.indirizzo = f"http://127.0.0.1:{self.server.server_address[1]}/"
@@ -80,12 +89,14 @@ def vista(driver, larghezza, altezza):
         "width": larghezza, "height": altezza, "deviceScaleFactor": 1, "mobile": False})
 
 
-def telefono(driver, larghezza, altezza):
+def telefono(driver, larghezza, altezza, visibile=1):
     """A phone's screen: a mobile viewport of this size in CSS pixels, three device pixels to
-    each, and touch."""
+    each, and touch; with the on-screen keyboard up, only that share of its height is left to
+    the page."""
     verticale = altezza > larghezza
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": larghezza, "height": altezza, "deviceScaleFactor": 3, "mobile": True,
+        "width": larghezza, "height": round(altezza * visibile), "deviceScaleFactor": 3,
+        "mobile": True, "screenWidth": larghezza, "screenHeight": altezza,
         "screenOrientation": {"type": "portraitPrimary" if verticale else "landscapePrimary",
                               "angle": 0 if verticale else 90}})
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",

@@ -16,6 +16,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import urllib.parse
@@ -60,8 +61,16 @@ class Pagina(unittest.TestCase):
         cls.server.ferma()
 
     def setUp(self):
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
+
+    def nuova_partita(self):
+        """The page loaded afresh, with empty boxes: the tab keeps what they hold across
+        reloads, and the page writes it at the last moment."""
+        if self.driver.current_url.startswith(self.server.indirizzo):
+            self.js("sessionStorage.clear();"
+                    "addEventListener('pagehide', () => sessionStorage.clear())")
+        self.driver.get(self.server.indirizzo)
 
     def js(self, codice, *argomenti):
         return self.driver.execute_script(codice, *argomenti)
@@ -131,6 +140,18 @@ class Pagina(unittest.TestCase):
         origine = self.rettangolo_form1()
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
             "type": "mouseMoved", "x": origine[0] + x, "y": origine[1] + y})
+
+    def chiudi_il_sito(self, scheda):
+        """The tab that the site link opened: its address checked, then closed. The resolver
+        rules keep the site itself unreachable: only the address is read."""
+        originale = self.driver.current_window_handle
+        self.driver.switch_to.window(scheda)
+        try:
+            self.attendi(lambda: self.driver.current_url != "about:blank")
+            self.assertEqual(self.driver.current_url, FINESTRA["indirizzoSito"])
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(originale)
 
     def rettangolo_form1(self):
         return self.js("const f = document.getElementById('Form1').getBoundingClientRect();"
@@ -246,6 +267,39 @@ class Disposizione(Pagina):
             navigatore.vista(self.driver, LARGHEZZA, ALTEZZA)
 
 
+class Avvio(Pagina):
+    """While the engine is still on its way."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.cancello = threading.Event()
+        cls.server = navigatore.Server(PAGINA, trattieni=cls.cancello)
+        cls.driver = navigatore.apri(LARGHEZZA, ALTEZZA)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.cancello.set()
+        super().tearDownClass()
+
+    def test_traduci_then_aggiorna_while_loading_leaves_both_boxes_empty(self):
+        # Each filling of the balloon, as it ends.
+        self.js("window.fumetti = [];"
+                "const r = document.getElementById('txtRis');"
+                "r.addEventListener('zirbolese-fumetto', () => fumetti.push(r.value))")
+        self.tasti("casa")
+        self.premi("cmdTraduci")
+        self.premi("Command1")
+        self.cancello.set()
+        # A TRADUCI after the engine has come: only its own result is ever shown, and the
+        # balloon stayed closed until then.
+        self.el("txtArea").click()
+        self.tasti("x")
+        self.premi("cmdTraduci")
+        self.assertEqual(self.fumetto(), " xa ")
+        self.assertEqual(self.js("return fumetti"), [" xa "])
+        self.assertEqual(self.valore("txtArea"), "x")
+
+
 class Comandi(Pagina):
     def test_typing_and_translating(self):
         self.tasti("Ciao, amico mio", Keys.ENTER, "Anna")
@@ -323,6 +377,19 @@ class Comandi(Pagina):
         self.assertEqual(self.valore("txtArea"), "")
         self.assertTrue(self.visibile("cmdTraduci"))
 
+    def test_fine_leaves_a_way_to_play_again(self):
+        self.tasti("casa")
+        self.premi("Command2")
+        self.premi_testo("Gioca ancora")
+        self.attendi(lambda: self.js("return document.body.className") != "finito"
+                     and self.js("return document.readyState") == "complete")
+        self.assertTrue(self.visibile("cmdTraduci"))
+        # The game starts again from the beginning: FINE forgot the box.
+        self.assertEqual(self.valore("txtArea"), "")
+
+    def premi_testo(self, testo):
+        self.driver.find_element(By.XPATH, f"//button[normalize-space()='{testo}']").click()
+
 
 class Guardia(Pagina):
     def chiudi(self, come):
@@ -394,11 +461,25 @@ class Guardia(Pagina):
         ]
         for nome, prima, ultimo in casi:
             with self.subTest(nome):
-                self.driver.refresh()
+                self.nuova_partita()
                 self.manda(prima + ultimo[:-1])
                 self.assertFalse(self.avviso_aperto())
                 self.manda(ultimo[-1:])
                 self.chiudi("OK")
+
+    def test_altgr_types_a_character_not_a_control_code(self):
+        # Ctrl+Alt is AltGr, which types the character itself: with Ctrl alone, M would be
+        # the code of Enter, a seventh line here.
+        self.tasti(Keys.ENTER * 6)
+        for tipo in ("keyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": tipo, "key": "m", "code": "KeyM", "windowsVirtualKeyCode": 77,
+                "modifiers": 3, **({"text": "m"} if tipo == "keyDown" else {})})
+        self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
+        self.tasti("a")
+        self.assertFalse(self.avviso_aperto())
+        self.tasti(Keys.ENTER)
+        self.assertTrue(self.avviso_aperto())
 
     def manda(self, pezzi):
         """Keys in one go: texts, and (Keys.CONTROL, key) for a key with Ctrl."""
@@ -458,16 +539,7 @@ class Sito(Pagina):
         time.sleep(0.2)  # room for a second tab, which must not come
         nuove = set(self.driver.window_handles) - prima
         self.assertEqual(len(nuove), 1)
-        nuova = nuove.pop()
-        originale = self.driver.current_window_handle
-        self.driver.switch_to.window(nuova)
-        try:
-            # The resolver rules keep the site itself unreachable: only the address is read.
-            self.attendi(lambda: self.driver.current_url != "about:blank")
-            self.assertEqual(self.driver.current_url, FINESTRA["indirizzoSito"])
-        finally:
-            self.driver.close()
-            self.driver.switch_to.window(originale)
+        self.chiudi_il_sito(nuove.pop())
         self.assertEqual(self.valore("txtArea"), "")
         self.assertFalse(self.avviso_aperto())
 
@@ -658,11 +730,57 @@ class Offline(Pagina):
         if not hasattr(self, "_visitata"):
             self.driver.get(self.server.indirizzo)
 
-class Telefono(Pagina):
-    """On a phone's screen: the whole client area on the visible part, its menus and messages
-    too, in portrait and landscape, with the keyboard open, zoomed in."""
+    def test_icons_and_colours_for_a_home_screen(self):
+        manifesto = self.driver.execute_async_script("""
+            const fatto = arguments[arguments.length - 1];
+            fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json())
+              .then(fatto);""")
+        icone = {(i["sizes"], i.get("purpose", "any")): i["src"] for i in manifesto["icons"]}
+        self.assertIn(("512x512", "any"), icone)
+        self.assertIn(("512x512", "maskable"), icone)
+        # The browser's bars take the colour of the page around the window.
+        intorno = self.js("return getComputedStyle(document.body).backgroundColor")
+        meta = self.driver.find_element(By.XPATH, "//meta[@name='theme-color']")
+        for colore in (manifesto["theme_color"], meta.get_attribute("content")):
+            self.assertEqual(rgb(colore), intorno)
+        # Each image's pixels: how many are not opaque, and, for the maskable one, how many
+        # of the art's lie outside the circle that a mask keeps (80 % of the side).
+        pixel = """
+            const [indirizzo, fatto] = arguments;
+            const img = new Image();
+            img.onload = () => {
+              const c = document.createElement('canvas');
+              c.width = img.naturalWidth;
+              c.height = img.naturalHeight;
+              const g = c.getContext('2d');
+              g.drawImage(img, 0, 0);
+              const d = g.getImageData(0, 0, c.width, c.height).data;
+              const fondo = d.slice(0, 4).join();
+              let trasparenti = 0, fuori = 0;
+              for (let y = 0; y < c.height; y++) {
+                for (let x = 0; x < c.width; x++) {
+                  const i = 4 * (y * c.width + x);
+                  if (d[i + 3] < 255) trasparenti++;
+                  const r = Math.hypot(x + .5 - c.width / 2, y + .5 - c.height / 2);
+                  if (r > .4 * c.width && d.slice(i, i + 4).join() !== fondo) fuori++;
+                }
+              }
+              fatto([c.width, trasparenti, fuori]);
+            };
+            img.src = indirizzo;"""
+        maschera = self.driver.execute_async_script(pixel, icone[("512x512", "maskable")])
+        self.assertEqual(maschera, [512, 0, 0])
+        apple = self.driver.find_element(
+            By.XPATH, "//link[@rel='apple-touch-icon']").get_attribute("href")
+        self.assertEqual(self.driver.execute_async_script(pixel, apple)[:2], [180, 0])
 
-    SCHERMI = [(320, 640), (360, 640), (390, 844), (412, 915), (740, 360)]
+
+class Telefono(Pagina):
+    """On a phone's screen: the window's controls arranged for it, upright, on its side and
+    with the keyboard up, at a phone's sizes; its menus and messages on the visible part;
+    zoomed in. A tablet shows the window scaled up."""
+
+    SCHERMI = [(320, 640), (360, 740), (390, 844), (412, 915), (640, 360), (844, 390)]
 
     def tearDown(self):
         navigatore.scrivania(self.driver, LARGHEZZA, ALTEZZA)
@@ -697,49 +815,255 @@ class Telefono(Pagina):
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
 
-    def test_fits_every_screen_whole_and_centred(self):
+    # What a player sees of each control: whether it is shown, where (CSS pixels of the
+    # screen), its text's size as drawn (transforms included), a box's line and inner height,
+    # and how far its content reaches past its sides.
+    MISURE = """
+        const f = document.getElementById('Form1');
+        const scala = f.getBoundingClientRect().width / f.offsetWidth;
+        const q = f.getBoundingClientRect();
+        const misure = {Form1: {rettangolo: [q.left, q.top, q.width, q.height]}};
+        for (const e of f.children) {
+          const r = e.getBoundingClientRect();
+          const s = getComputedStyle(e);
+          const m = {visto: e.checkVisibility(), rettangolo: [r.left, r.top, r.width, r.height],
+                     carattere: parseFloat(s.fontSize) * scala, famiglia: s.fontFamily,
+                     largo: e.scrollWidth - e.clientWidth};
+          if (e.tagName === 'TEXTAREA') {
+            const p = document.createElement('span');
+            p.style.font = s.font;
+            p.textContent = 'x';
+            document.body.append(p);
+            m.riga = p.getBoundingClientRect().height * scala;
+            p.remove();
+            m.interno = (e.clientHeight - parseFloat(s.paddingTop) - parseFloat(s.paddingBottom))
+              * scala;
+          }
+          if (e.classList.contains('etichetta')) {
+            const t = e.firstChild.getBoundingClientRect();
+            m.fuori = Math.max(r.left - t.left, t.right - r.right, r.top - t.top,
+                               t.bottom - r.bottom);
+          }
+          misure[e.id] = m;
+        }
+        return misure;"""
+
+    def misure(self):
+        return self.js(self.MISURE)
+
+    def misure_da_telefono(self, larghezza, altezza, tastiera):
+        """The figures that a phone's player needs, checked on the screen as it is now."""
+        self.assertEqual(self.js("const e = document.scrollingElement;"
+                                 "return [innerWidth, e.scrollWidth]"), [larghezza, larghezza])
+        m = self.misure()
+        def dentro(nome, x, y, w, h):
+            l, t, lw, lh = m[nome]["rettangolo"]
+            self.assertTrue(x - 0.5 <= l and y - 0.5 <= t and l + lw <= x + w + 0.5
+                            and t + lh <= y + h + 0.5, (nome, m[nome]["rettangolo"]))
+        dentro("Form1", 0, 0, larghezza, altezza)
+        sempre = ["txtArea", "cmdTraduci"] if tastiera else [
+            "txtArea", "txtRis", "Shape1", "Image1", "cmdTraduci", "Command3", "Command1",
+            "Command2", "Label1", "Lblsito", "Label2"]
+        for nome in sempre:
+            self.assertTrue(m[nome]["visto"], nome)
+        visti = [n for n in CONTROLLI if m[n]["visto"]]
+        for nome in visti:
+            dentro(nome, 0, 0, larghezza, altezza)
+            c = CONTROLLI[nome]
+            if c["tipo"] == "box":
+                self.assertGreaterEqual(m[nome]["carattere"], 16 - 0.01, nome)
+                self.assertTrue(m[nome]["famiglia"].startswith(json.dumps(c["font"]["famiglia"])))
+            elif c["tipo"] in ("pulsante", "etichetta"):
+                self.assertGreaterEqual(m[nome]["carattere"], 14 - 0.01, nome)
+                self.assertLessEqual(m[nome]["largo"], 0, nome)
+            if c["tipo"] == "pulsante":
+                self.assertGreaterEqual(min(m[nome]["rettangolo"][2:]), 44, nome)
+            if c["tipo"] == "etichetta":
+                self.assertLessEqual(m[nome]["fuori"], 0.5, nome)
+        # The balloon's text inside its outline; no other control on top of another, and
+        # room between the buttons.
+        if m["Shape1"]["visto"]:
+            dentro("txtRis", *m["Shape1"]["rettangolo"])
+        solidi = [n for n in visti if CONTROLLI[n]["tipo"] != "forma" and n not in (
+            "txtRis", "List1")] + (["Shape1"] if "Shape1" in visti else [])
+        for i, a in enumerate(solidi):
+            for b in solidi[i + 1:]:
+                margine = 4 if {CONTROLLI[a]["tipo"], CONTROLLI[b]["tipo"]} == {"pulsante"} else 0
+                la, ta, wa, ha = m[a]["rettangolo"]
+                lb, tb, wb, hb = m[b]["rettangolo"]
+                sopra = (min(la + wa, lb + wb) - max(la, lb) + margine > 0.5 and
+                         min(ta + ha, tb + hb) - max(ta, tb) + margine > 0.5)
+                self.assertFalse(sopra, (a, b, m[a]["rettangolo"], m[b]["rettangolo"]))
+        return m
+
+    def test_every_phone_screen_arranged_for_it(self):
         for larghezza, altezza in self.SCHERMI:
             with self.subTest(schermo=(larghezza, altezza)):
                 navigatore.telefono(self.driver, larghezza, altezza)
-                self.driver.get(self.server.indirizzo)
-                vista = self.visibile_ora()
-                self.assertEqual(vista, [0, 0, larghezza, altezza, 1])
-                r = self.dentro("Form1", vista)
-                scala = min(larghezza / LARGHEZZA, altezza / ALTEZZA)
-                # One picture, its aspect kept, as large as the screen lets it be, centred.
-                self.assertAlmostEqual(r["width"], LARGHEZZA * scala, delta=0.5)
-                self.assertAlmostEqual(r["height"], ALTEZZA * scala, delta=0.5)
-                self.assertAlmostEqual(r["left"], larghezza - r["right"], delta=1)
-                self.assertAlmostEqual(r["top"], altezza - r["bottom"], delta=1)
-                # Nothing to scroll to, sideways or down.
-                self.assertEqual(self.js("const e = document.scrollingElement;"
-                                         "return [e.scrollWidth, e.scrollHeight]"),
-                                 [larghezza, altezza])
-                self.assertEqual(self.js("return innerWidth"), larghezza)
-                # The menu and the warning lie on the screen as well.
-                self.tocca("txtArea", menu="menuTxtArea")
-                self.dentro("menuTxtArea", vista)
-                self.js("document.getElementById('avviso').showModal()")
-                self.js("window.dispatchEvent(new Event('resize'))")
-                self.dentro("avviso", vista)
+                self.nuova_partita()
+                self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
+                self.assertEqual(self.visibile_ora(), [0, 0, larghezza, altezza, 1])
+                self.premi("cmdTraduci")  # the balloon shown
+                self.fumetto()
+                self.misure_da_telefono(larghezza, altezza, tastiera=False)
+                # The help list where the input box was, its rows read whole.
+                self.premi("Command3")
+                m = self.misure()
+                self.assertTrue(m["List1"]["visto"])
+                self.assertEqual(m["List1"]["rettangolo"], m["txtArea"]["rettangolo"])
+                self.assertGreaterEqual(m["List1"]["carattere"], 14 - 0.01)
+                self.assertLessEqual(m["List1"]["largo"], 0)
+                self.premi("Command3")
+                self.assertFalse(self.visibile("List1"))
 
-    def test_follows_the_keyboard_and_the_rotation(self):
-        navigatore.telefono(self.driver, 360, 640)
-        self.driver.get(self.server.indirizzo)
-        # The keyboard leaves 300 pixels; then the phone is turned.
-        for larghezza, altezza in ((360, 300), (640, 360), (360, 640)):
+    def test_with_the_keyboard_up_the_input_box_and_traduci_stay(self):
+        righe = "\n".join(f"riga {i}" for i in range(1, 21))
+        for larghezza, altezza in self.SCHERMI:
             with self.subTest(schermo=(larghezza, altezza)):
                 navigatore.telefono(self.driver, larghezza, altezza)
-                self.attendi(lambda: self.visibile_ora()[2:4] == [larghezza, altezza])
-                scala = min(larghezza / LARGHEZZA, altezza / ALTEZZA)
-                self.attendi(lambda: abs(self.js(
-                    "return document.getElementById('Form1').getBoundingClientRect().width")
-                    - LARGHEZZA * scala) < 0.5)
-                self.dentro("Form1", self.visibile_ora())
+                self.nuova_partita()
+                self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
+                self.js("document.getElementById('txtArea').value = arguments[0]", righe)
+                self.el("txtArea").click()
+                self.con_ctrl(Keys.END)
+                self.tasti("!")
+                navigatore.telefono(self.driver, larghezza, altezza, visibile=0.45)
+                alta = round(altezza * 0.45)
+                self.attendi(lambda: self.visibile_ora()[3] == alta)
+                self.attendi(lambda: self.js(
+                    "return document.getElementById('Form1').getBoundingClientRect().height")
+                    == alta)
+                m = self.misure_da_telefono(larghezza, alta, tastiera=True)
+                # At least two lines of the box's text, and the caret, at the end, in view.
+                self.assertGreaterEqual(m["txtArea"]["interno"], 2 * m["txtArea"]["riga"])
+                self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
+                self.attendi(lambda: self.js(
+                    "const b = document.getElementById('txtArea');"
+                    "return b.scrollTop + b.clientHeight >= b.scrollHeight - 1"))
+                self.tasti("?")
+                self.assertTrue(self.valore("txtArea").endswith("!?"))
+                # TRADUCI, tapped above the keyboard, fills the balloon that is on screen.
+                self.tocca("cmdTraduci", 0.05)
+                self.assertEqual(self.fumetto().split("\n")[-1], "igara 20!? ")
+                self.assertTrue(self.misure()["txtRis"]["visto"])
+                # The keyboard gone, everything is back.
+                navigatore.telefono(self.driver, larghezza, altezza)
+                self.attendi(lambda: self.visibile_ora()[3] == altezza)
+                self.attendi(lambda: self.misure()["Command2"]["visto"])
+                self.misure_da_telefono(larghezza, altezza, tastiera=False)
+
+    def test_a_game_played_on_every_screen(self):
+        for larghezza, altezza in self.SCHERMI:
+            with self.subTest(schermo=(larghezza, altezza)):
+                navigatore.telefono(self.driver, larghezza, altezza)
+                self.nuova_partita()
+                vista = self.visibile_ora()
+                self.tocca("txtArea", 0.05)
+                self.tasti("Ciao amico")
+                self.tocca("cmdTraduci", 0.05)
+                self.assertEqual(self.fumetto(), " iaoCa amicosta ")
+                # The balloon's text read back from Zirbolese, from the box's long-press menu:
+                # rows for a finger, no shortcut column, all of it on the screen.
+                self.js("document.getElementById('txtArea').value = arguments[0];"
+                        "document.getElementById('txtRis').value = ''", " iaoCa amicosta ")
+                self.tocca("txtArea", menu="menuTxtArea")
+                self.dentro("menuTxtArea", vista)
+                righe = self.js("""
+                    return [...document.querySelectorAll('#menuTxtArea [role=menuitem]')].map(
+                      (v) => [v.getBoundingClientRect().height,
+                              [...v.children].filter((p) => p.checkVisibility()).length]);""")
+                self.assertEqual(len(righe), len([v for v in FINESTRA["menu"]["voci"]
+                                                  if not v.get("separatore")]))
+                for altezza_riga, parti in righe:
+                    self.assertGreaterEqual(altezza_riga, 44)
+                    self.assertEqual(parti, 1)
+                self.assertGreaterEqual(float(self.stile("menuTxtArea", "fontSize")[:-2]), 14)
+                self.tocca("menuTxtArea-azioneDecifra", 0.05)
+                self.assertEqual(self.fumetto(), " Ciao amico ")
+                # The help and back.
+                self.tocca("Command3", 0.05)
+                self.assertTrue(self.visibile("List1"))
+                self.assertEqual(self.el("Command3").text, FINESTRA["gioca"]["testo"])
+                self.tocca("Command3", 0.05)
+                self.assertFalse(self.visibile("List1"))
+                # AGGIORNA, then the warning at the seventh line: on the screen, closed by a
+                # finger on OK.
+                self.tocca("Command1", 0.05)
+                self.assertEqual((self.valore("txtArea"), self.valore("txtRis")), ("", ""))
+                self.tocca("txtArea", 0.05)
+                self.tasti(Keys.ENTER * 7)
+                self.assertTrue(self.avviso_aperto())
+                self.dentro("avviso", self.visibile_ora())
+                ok = self.js("return document.getElementById('avviso-ok')"
+                             ".getBoundingClientRect().toJSON()")
+                self.assertGreaterEqual(min(ok["width"], ok["height"]), 44)
+                self.tocca("avviso-ok", 0.05)
+                self.assertFalse(self.avviso_aperto())
+                self.assertEqual(self.js("return document.activeElement.id"), "txtArea")
+
+    def test_the_guard_counts_key_strokes_not_the_box_s_lines(self):
+        # The box wraps at its own width, a line of some thirty characters here; the guard
+        # still counts 46 keys to a line.
+        navigatore.telefono(self.driver, 320, 640)
+        self.nuova_partita()
+        self.tocca("txtArea", 0.05)
+        self.tasti("a" * 321)
+        self.assertGreater(self.js("const b = document.getElementById('txtArea');"
+                                   "return b.scrollHeight / parseFloat(getComputedStyle(b)"
+                                   ".fontSize)"), 7 * 1.5)
+        self.assertFalse(self.avviso_aperto())
+        self.tasti("b")
+        self.assertTrue(self.avviso_aperto())
+
+    def test_an_open_menu_stays_on_the_screen_when_the_phone_turns(self):
+        navigatore.telefono(self.driver, 390, 844)
+        self.nuova_partita()
+        # The input box's menu, low on the upright screen, then the phone on its side: the
+        # menu is moved back onto the screen.
+        self.tocca("txtArea", menu="menuTxtArea")
+        self.assertGreater(self.js(
+            "return document.getElementById('menuTxtArea').getBoundingClientRect().top"), 390)
+        navigatore.telefono(self.driver, 844, 390)
+        self.attendi(lambda: self.visibile_ora()[2:4] == [844, 390])
+        self.assertTrue(self.visibile("menuTxtArea"))
+        self.attendi(lambda: self.js(
+            "return document.getElementById('menuTxtArea').getBoundingClientRect().bottom")
+            <= 390.5)
+        self.dentro("menuTxtArea", self.visibile_ora())
+
+    def test_the_link_is_blue_again_after_a_tap(self):
+        navigatore.telefono(self.driver, 360, 740)
+        self.nuova_partita()
+        prima = set(self.driver.window_handles)
+        self.tocca("Lblsito", 0.05)
+        self.attendi(lambda: len(self.driver.window_handles) > len(prima))
+        self.chiudi_il_sito((set(self.driver.window_handles) - prima).pop())
+        # Back on the game, the tapped link is as over the bare window.
+        self.attendi(lambda: self.stile("Lblsito", "color") == BLU)
+        self.assertEqual(self.stile("Lblsito", "fontWeight"), "400")
+
+    def test_a_tablet_shows_the_window_scaled_up(self):
+        navigatore.telefono(self.driver, 768, 1024)
+        self.nuova_partita()
+        self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
+        r = self.js("return document.getElementById('Form1').getBoundingClientRect().toJSON()")
+        scala = min(768 / LARGHEZZA, 1024 / ALTEZZA)
+        self.assertAlmostEqual(r["width"], LARGHEZZA * scala, delta=0.5)
+        self.assertAlmostEqual(r["height"], ALTEZZA * scala, delta=0.5)
+        self.assertAlmostEqual(r["top"], 1024 - r["bottom"], delta=1)
+        # Scaled up as one picture, every text is as large as a phone's.
+        m = self.misure()
+        self.assertGreaterEqual(m["txtArea"]["carattere"], 16)
+        for nome in ("cmdTraduci", "Label1", "Label2", "Lblsito", "List1"):
+            self.assertGreaterEqual(m[nome]["carattere"], 14, nome)
+        c = CONTROLLI["txtArea"]
+        for misura, attesa in zip(self.rettangolo("txtArea"), (c["x"], c["y"], c["larghezza"],
+                                                              c["altezza"])):
+            self.assertAlmostEqual(misura, attesa * scala, delta=0.5)
 
     def test_pinch_zoom_enlarges_the_picture(self):
         navigatore.telefono(self.driver, 360, 640)
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         prima = self.js("return document.getElementById('Form1').getBoundingClientRect().width")
         self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
         try:
@@ -757,7 +1081,7 @@ class Telefono(Pagina):
 
     def test_long_press_opens_the_menus(self):
         navigatore.telefono(self.driver, 360, 640)
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         # A tap is no long press.
         self.tocca("txtArea", 0.05)
         time.sleep(0.7)
@@ -793,7 +1117,7 @@ class Telefono(Pagina):
         self.addCleanup(self.driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
                         finto)
         navigatore.telefono(self.driver, 360, 640)
-        self.driver.get(self.server.indirizzo)
+        self.nuova_partita()
         self.js("document.getElementById('txtArea').value = 'Ciao amico'")
         self.premi("cmdTraduci")
         self.fumetto()
@@ -981,8 +1305,11 @@ class Versioni(SitoProprio):
         self.driver.get(self.server.indirizzo)
         self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
         self.js("return caches.open('altra-app').then(c => c.put('altra', new Response('x')))")
-        versione_a = [n for n in self.cache() if n.startswith("zirbolese-")]
+        # The page's caches are named by its scope.
+        ambito = f"zirbolese {self.server.indirizzo} "
+        versione_a = [n for n in self.cache() if n.startswith("zirbolese")]
         self.assertEqual(len(versione_a), 1)
+        self.assertTrue(versione_a[0].startswith(ambito), versione_a)
 
         # Version B: another start page, and a worker that names it.
         indice = self.sito / "index.html"
@@ -994,7 +1321,7 @@ class Versioni(SitoProprio):
         lavoratore = self.sito / "sw.js"
         testo = lavoratore.read_text(encoding="utf-8")
         testo = re.sub(r'\["\./", "[^"]*"\]', f'["./", "{impronta}"]', testo)
-        testo = testo.replace(versione_a[0].removeprefix("zirbolese-") + "'", "B'")
+        testo = testo.replace(versione_a[0].removeprefix(ambito) + "'", "B'")
         lavoratore.write_text(testo, encoding="utf-8")
         datato(self.sito)
 
@@ -1013,16 +1340,129 @@ class Versioni(SitoProprio):
             self.assertIn("nuova versione", self.el("novita").text)
             print(f"\nreload 1 loaded in {caricata - inizio:.2f} s, new version's notice "
                   f"after {avvisata - inizio:.2f} s", file=sys.stderr)
+            # Its Ricarica brings the new version, and what the box held.
             inizio = time.monotonic()
-            self.driver.refresh()
+            self.driver.find_element(By.XPATH, "//*[@id='novita']/button[1]").click()
+            self.attendi(lambda: versione() == "B")
             self.carica()
             print(f"reload 2 loaded in {time.monotonic() - inizio:.2f} s", file=sys.stderr)
+            self.assertEqual(self.valore("txtArea"), "ciao")
+            self.premi("Command1")
+            self.el("txtArea").click()
         self.assertEqual(versione(), "B")
-        self.assertEqual(sorted(self.cache()), ["altra-app", "zirbolese-B"])
+        # Exactly one cache of the page's scope is left, and the others' are untouched.
+        self.assertEqual(sorted(self.cache()), ["altra-app", ambito + "B"])
         self.tasti("Ciao")
         self.premi("cmdTraduci")
         self.assertEqual(self.fumetto(), " iaoCa ")
 
+    def test_the_notice_leaves_the_input_box_free_and_ricarica_keeps_the_message(self):
+        self.driver.get(self.server.indirizzo)
+        self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
+        # On the narrowest phone, upright and with the keyboard up, and on a desktop.
+        for larghezza, altezza, visibile in ((320, 640, 1), (320, 640, 0.45), (844, 390, 0.45),
+                                             (LARGHEZZA, ALTEZZA, None)):
+            with self.subTest(schermo=(larghezza, altezza, visibile)):
+                if visibile is None:
+                    navigatore.scrivania(self.driver, larghezza, altezza)
+                else:
+                    navigatore.telefono(self.driver, larghezza, altezza)
+                self.driver.get(self.server.indirizzo)
+                self.carica()
+                self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
+                self.el("txtArea").click()
+                self.premi("Command1")
+                self.el("txtArea").click()
+                self.tasti("Ciao amico")
+                self.premi("cmdTraduci")
+                self.assertEqual(self.fumetto(), " iaoCa amicosta ")
+                if visibile is not None and visibile < 1:
+                    self.el("txtArea").click()
+                    navigatore.telefono(self.driver, larghezza, altezza, visibile)
+                    self.attendi(lambda: self.js("return visualViewport.height")
+                                 == round(altezza * visibile))
+                # As a new version taking the page over says it.
+                self.js("navigator.serviceWorker.dispatchEvent(new Event('controllerchange'))")
+                self.attendi(lambda: self.visibile("novita"))
+                # Beside the input box, or, where there is no room for it, out of sight until
+                # the keyboard goes.
+                libero = """
+                    const n = document.getElementById('novita');
+                    const a = n.getBoundingClientRect();
+                    const b = document.getElementById('txtArea').getBoundingClientRect();
+                    if (!n.checkVisibility({visibilityProperty: true})) return 'nascosto';
+                    return a.bottom <= b.top || a.top >= b.bottom || a.right <= b.left
+                      || a.left >= b.right;"""
+                self.attendi(lambda: self.js(libero))
+                if self.js(libero) == "nascosto":
+                    navigatore.telefono(self.driver, larghezza, altezza)
+                    self.attendi(lambda: self.js(libero) is True)
+                v = self.js("const v = visualViewport;"
+                            "return [v.offsetLeft, v.offsetTop, v.width, v.height];")
+                r = self.js("return document.getElementById('novita').getBoundingClientRect()"
+                            ".toJSON()")
+                self.assertTrue(v[0] - 0.5 <= r["left"] and r["right"] <= v[0] + v[2] + 0.5
+                                and v[1] - 0.5 <= r["top"] and r["bottom"] <= v[1] + v[3] + 0.5, r)
+                # Each caption on one line, and the text's words not one to a line.
+                righe = self.js("""
+                    const righe = (e) => {
+                      const r = document.createRange();
+                      r.selectNodeContents(e);
+                      return new Set([...r.getClientRects()].map((q) => Math.round(q.top))).size;
+                    };
+                    return [...document.querySelectorAll('#novita > *')].map(righe);""")
+                self.assertEqual(righe[1:], [1, 1])
+                parole = len(self.el("novita").find_element(By.TAG_NAME, "p").text.split())
+                self.assertLess(righe[0], parole / 2)
+                # Ricarica: the page again, its boxes as they were.
+                self.driver.find_element(By.XPATH, "//*[@id='novita']/button[1]").click()
+                self.attendi(lambda: self.js("return document.readyState") == "complete"
+                             and not self.visibile("novita"))
+                self.attendi(lambda: self.valore("txtRis") == " iaoCa amicosta ")
+                self.assertEqual(self.valore("txtArea"), "Ciao amico")
+                self.assertTrue(self.visibile("Shape1"))
+                # AGGIORNA, and then FINE, forget them.
+                if visibile is not None:
+                    navigatore.telefono(self.driver, larghezza, altezza)
+                    self.attendi(lambda: self.visibile("Command1"))
+                self.premi("Command1")
+                self.driver.refresh()
+                self.carica()
+                self.assertEqual((self.valore("txtArea"), self.valore("txtRis")), ("", ""))
+                self.el("txtArea").click()
+                self.tasti("casa")
+                self.driver.refresh()
+                self.carica()
+                self.assertEqual(self.valore("txtArea"), "casa")
+                self.premi("Command2")
+                self.driver.refresh()
+                self.carica()
+                self.assertEqual(self.valore("txtArea"), "")
+        navigatore.scrivania(self.driver, LARGHEZZA, ALTEZZA)
+
+    def test_two_copies_on_one_site_keep_their_own_caches(self):
+        copie = {nome: self.sito / "giochi" / nome for nome in ("stabile", "prova")}
+        for cartella in copie.values():
+            copia_pagina(cartella)
+        indirizzi = {nome: f"{self.server.indirizzo}giochi/{nome}/" for nome in copie}
+        for nome in ("stabile", "prova"):
+            self.driver.get(indirizzi[nome])
+            # The page's own worker, not the one of the copy at the top of the site.
+            self.attendi(lambda: self.js("const c = navigator.serviceWorker.controller;"
+                                         "return c && c.scriptURL") == indirizzi[nome] + "sw.js")
+        nomi = [n for n in self.cache() if n.startswith("zirbolese")]
+        for indirizzo in indirizzi.values():
+            self.assertEqual(len([n for n in nomi if n.startswith(f"zirbolese {indirizzo} ")]), 1)
+        # The stable copy offline, after the trial one was visited: it still translates.
+        shutil.rmtree(copie["stabile"])
+        try:
+            self.driver.get(indirizzi["stabile"])
+            self.carica()
+            self.js("document.getElementById('txtArea').value = 'Ciao'")
+            self.premi("cmdTraduci")
+            self.assertEqual(self.fumetto(), " iaoCa ")
+        finally:
+            shutil.rmtree(copie["prova"], ignore_errors=True)
 
 
 class Guasto(SitoProprio):
@@ -1036,6 +1476,8 @@ class Guasto(SitoProprio):
         self.attendi(lambda: self.js("return document.getElementById('errore').open"))
         self.assertEqual(self.el("errore-testo").text,
                          "Impossibile avviare il gioco: ricarica la pagina")
+        self.assertEqual([b.text for b in self.el("errore").find_elements(By.TAG_NAME, "button")],
+                         ["Ricarica", "OK"])
         self.tasti(Keys.ENTER)
         # TRADUCI and Ctrl+D open no empty balloon: they say it again. Each close gives the
         # input box the focus at once, so that the next keys are the box's.
@@ -1052,12 +1494,50 @@ class Guasto(SitoProprio):
 
         motore.write_bytes(buono)
         datato(self.sito)
-        self.driver.refresh()
-        self.carica()
+        # The box's Ricarica starts the game again, now that the module is whole.
+        self.premi("cmdTraduci")
+        self.attendi(lambda: self.js("return document.getElementById('errore').open"))
+        self.js("window.vecchia = true")
+        self.premi("errore-ricarica")
+        self.attendi(lambda: self.js("return document.readyState") == "complete"
+                     and self.js("return window.vecchia") is None)
         self.tasti("Ciao")
         self.premi("cmdTraduci")
         self.assertEqual(self.fumetto(), " iaoCa ")
         self.assertFalse(self.js("return document.getElementById('errore').open"))
+
+    def test_the_worker_refuses_a_version_with_a_file_that_fails_its_digest(self):
+        self.driver.get(self.server.indirizzo)
+        self.carica()
+        prima = sorted(n for n in self.cache() if n.startswith("zirbolese "))
+        # A new version whose icon is one byte off what the build wrote: same size, other bytes.
+        icona = self.sito / "icon-512.png"
+        buona = icona.read_bytes()
+        guasta = bytearray(buona)
+        guasta[len(guasta) // 2] ^= 0xFF
+        icona.write_bytes(bytes(guasta))
+        lavoratore = self.sito / "sw.js"
+        testo = lavoratore.read_text(encoding="utf-8")
+        lavoratore.write_text(re.sub(r"PREFISSO \+ '[0-9a-f]+'", "PREFISSO + 'C'", testo),
+                              encoding="utf-8")
+        try:
+            stato = self.driver.execute_async_script("""
+                const fatto = arguments[arguments.length - 1];
+                navigator.serviceWorker.getRegistration().then(async (r) => {
+                  await r.update().catch(() => {});
+                  const w = r.installing;
+                  if (!w) return fatto(r.waiting ? 'waiting' : 'none');
+                  const fine = () => ['redundant', 'installed', 'activated'].includes(w.state);
+                  if (fine()) return fatto(w.state);
+                  w.addEventListener('statechange', () => fine() && fatto(w.state));
+                });""")
+            self.assertEqual(stato, "redundant")
+            self.assertEqual(sorted(n for n in self.cache() if n.startswith("zirbolese ")), prima)
+        finally:
+            icona.write_bytes(buona)
+            lavoratore.write_text(testo, encoding="utf-8")
+            datato(self.sito)
+
 
 # The sentences of the decoding tests (the module's under Node too): name, Zirbolese, Italian.
 DECIFRAZIONI = json.loads((Path(__file__).resolve().parent / "decifrazioni.json").read_text(
@@ -1498,7 +1978,7 @@ class Facce(Pagina):
 
 
 if __name__ == "__main__":
-    gruppi = sys.argv[1:] or ["Disposizione", "Comandi", "Guardia", "Sito", "Decifra", "Menu",
+    gruppi = sys.argv[1:] or ["Disposizione", "Avvio", "Comandi", "Guardia", "Sito", "Decifra", "Menu",
                               "Offline", "Telefono", "Scorrimento", "Caratteri", "Sicurezza",
                               "Versioni", "Guasto", "Facce", "Collegamento",
                               "CollegamentoOffline"]

@@ -7,6 +7,7 @@ import {caricaMotore} from './caricamento.js';
 import {creaMenu} from './menu.js';
 import {apriLink, vociLink} from './condivisione.js';
 import {creaModifica} from './modifica.js';
+import {creaRicordo} from './ricordo.js';
 import {adattaSchermo} from './schermo.js';
 import {scorriAPagine} from './scorrimento.js';
 import {avviaTasti} from './tasti.js';
@@ -31,6 +32,8 @@ const errore = creaMessaggio($('errore'), $('errore-ok'), () => txtArea.focus())
 $('errore-testo').textContent = testi.errore;
 const illeggibile = creaMessaggio($('illeggibile'), $('illeggibile-ok'), () => txtArea.focus());
 $('illeggibile-testo').textContent = testi.illeggibile;
+$('errore-ricarica').textContent = testi.ricarica;
+$('errore-ricarica').addEventListener('click', () => location.reload());
 // An engine that cannot start says so, at once and at every command that needs it.
 motore.catch(() => errore.mostra());
 
@@ -45,8 +48,11 @@ function mostraFumetto(mostra) {
 let decifrato = null;
 
 // "TRADUCI", and Ctrl+D: the balloon opens, then the result box gets the engine's text, which
-// a screen reader reads out.
+// a screen reader reads out. One asked for while the engine loads, and followed by AGGIORNA,
+// is given up.
+let azzeramenti = 0;
 async function riempiFumetto(azione) {
+  const prima = azzeramenti;
   let m;
   try {
     m = await motore;
@@ -54,6 +60,7 @@ async function riempiFumetto(azione) {
     errore.mostra();
     return;
   }
+  if (azzeramenti !== prima) return;
   txtRis.value = '';
   mostraFumetto(true);
   decifrato = azione === 'decifra' ? txtArea.value : null;
@@ -68,6 +75,8 @@ async function riempiFumetto(azione) {
 }
 
 const modifica = creaModifica(txtArea);
+const ricordo = creaRicordo(txtArea, txtRis);
+if (ricordo.ripristina()) mostraFumetto(true);
 function decifra() {
   riempiFumetto('decifra').then(() => tasti.mostraAvvisoDovuto());
 }
@@ -77,8 +86,10 @@ $('cmdTraduci').addEventListener('click', () => riempiFumetto('traduci'));
 
 // "AGGIORNA": both boxes empty, the balloon hidden, the counters back to zero.
 $('Command1').addEventListener('click', () => {
+  azzeramenti++;
   txtArea.value = '';
   txtRis.value = '';
+  ricordo.salva();
   modifica.dimentica();
   mostraFumetto(false);
   tasti.azzera();
@@ -95,11 +106,17 @@ Command3.addEventListener('click', () => {
 });
 
 // "FINE": the page closes where the browser lets it; otherwise one line is left, and nothing
-// of the game reacts until a reload starts it again.
+// of the game reacts until its button, or a reload, starts it again.
 $('Command2').addEventListener('click', () => {
+  ricordo.dimentica();
   window.close();
   const riga = document.createElement('p');
-  riga.textContent = testi.finito;
+  const ancora = document.createElement('button');
+  ancora.type = 'button';
+  ancora.className = 'pulsante';
+  ancora.textContent = testi.giocaAncora;
+  ancora.addEventListener('click', () => location.reload());
+  riga.append(testi.finito, ' ', ancora);
   document.body.replaceChildren(riga);
   document.body.className = 'finito';
 });
@@ -179,8 +196,19 @@ Lblsito.addEventListener('click', (e) => {
 Form1.addEventListener('mousemove', (e) => {
   if (e.target === Form1) coloraSito(dati.sitoFuori, false);
 });
+// A finger leaves no pointer over the window to take the colours back: the link is blue
+// again when the player comes back from the page that it opened.
+let sitoToccato = false;
+Lblsito.addEventListener('pointerdown', (e) => (sitoToccato = e.pointerType !== 'mouse'));
+function ritornoDalSito() {
+  if (!sitoToccato || document.visibilityState !== 'visible') return;
+  sitoToccato = false;
+  coloraSito(dati.sitoFuori, false);
+}
+document.addEventListener('visibilitychange', ritornoDalSito);
+window.addEventListener('focus', ritornoDalSito);
 
-adattaSchermo(Form1);
+adattaSchermo(Form1, dati.telefono, txtArea);
 scorriAPagine(txtArea);
 scorriAPagine(txtRis);
 txtArea.focus();
@@ -192,4 +220,4 @@ apriLink({illeggibile, attiva: () => Form1.isConnected, apri: (messaggio) => {
   modifica.inserisci(messaggio);
   riempiFumetto('decifra');
 }});
-avviaAggiornamenti($('novita'));
+avviaAggiornamenti($('novita'), txtArea);

@@ -3,11 +3,12 @@
 // a right click, the menu key, Shift+F10, or a finger held still on its box for the long-press
 // time (iOS sends no context menu event for that). Nothing done in a menu is a key stroke in
 // the box, so the length guard counts none of it.
-import {dentroLoSchermo} from './schermo.js';
+import {dentroLoSchermo, visibile} from './schermo.js';
 
 // The long-press time of the phones' own systems, and how far a held finger may wander.
 const PRESSIONE_LUNGA_MS = 500;
 const SCOSTAMENTO_PX = 10;
+const dito = window.matchMedia('(pointer: coarse)');
 
 // voci: {nome, testo, mnemonico, tasti, attiva(), esegui()} or {separatore: true}.
 export function creaMenu(menu, box, voci) {
@@ -48,6 +49,8 @@ export function creaMenu(menu, box, voci) {
   function apri(x, y, {daTastiera = false, conFuoco = true} = {}) {
     for (const v of elementi) v.elemento.setAttribute('aria-disabled', String(!v.attiva()));
     menu.hidden = false;
+    // A finger's rows keep their height: a menu higher than the screen scrolls instead.
+    menu.style.maxHeight = dito.matches ? `${visibile().altezza}px` : '';
     dentroLoSchermo(menu, x, y);
     if (daTastiera && attive().length) attive()[0].focus();
     else if (conFuoco) menu.focus();
@@ -150,6 +153,14 @@ export function creaMenu(menu, box, voci) {
     e.preventDefault();
     e.stopPropagation();
   });
+  // A phone turned, or its keyboard gone: an open menu is moved back inside the screen.
+  const rientra = () => {
+    if (!menu.hidden) {
+      dentroLoSchermo(menu, parseFloat(menu.style.left), parseFloat(menu.style.top));
+    }
+  };
+  window.addEventListener('resize', rientra);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', rientra);
   // A press anywhere else closes it, and goes on to do what it does.
   document.addEventListener('pointerdown', (e) => {
     if (!menu.contains(e.target)) chiudi(false);

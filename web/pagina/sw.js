@@ -3,11 +3,20 @@
 // build writes the version and the files with their digests. A new version is stored beside
 // the old one, taken from the server itself rather than from the browser's own cache, and
 // takes over only once every one of its files has arrived whole; then the older versions of
-// this page, and only they, are deleted.
+// this page, and only they, are deleted. The caches are named by the worker's scope, so that
+// two copies of the game on one site (a stable one and a trial one, say) keep their own.
 'use strict';
 
-const PREFISSO = 'zirbolese-';
+const PREFISSO = `zirbolese ${self.registration.scope} `;
 const CACHE = PREFISSO + '{{versione}}';
+// The names of the caches from before they were named by scope: this copy's own is the one that
+// holds its start page.
+const SENZA_AMBITO = /^zirbolese-[0-9a-f]{16}$/;
+async function diQuestaCopia(nome) {
+  if (nome.startsWith(PREFISSO)) return true;
+  return SENZA_AMBITO.test(nome) &&
+    Boolean(await (await caches.open(nome)).match(self.registration.scope));
+}
 const FILE = {{file}};
 
 self.addEventListener('install', (evento) => {
@@ -27,7 +36,7 @@ self.addEventListener('install', (evento) => {
 self.addEventListener('activate', (evento) => {
   evento.waitUntil((async () => {
     for (const nome of await caches.keys()) {
-      if (nome.startsWith(PREFISSO) && nome !== CACHE) await caches.delete(nome);
+      if (nome !== CACHE && await diQuestaCopia(nome)) await caches.delete(nome);
     }
     await self.clients.claim();
   })());

@@ -6,6 +6,7 @@ export const testi = {
   ricarica: 'Ricarica',
   piuTardi: 'Più tardi',
   finito: 'Il gioco è finito: puoi chiudere questa scheda.',
+  giocaAncora: 'Gioca ancora',
   condividi: 'Condividi',
   // A message passed on as a link.
   copiaLink: 'Copia link',
