@@ -1578,7 +1578,12 @@ class PerLink(Pagina):
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 
     def apri_link(self, driver, link):
-        """A link opened as a first visit, from another page."""
+        """A link opened as a first visit, from another page: nothing kept of this tab's last
+        visit (the page keeps its boxes across a reload, in the tab)."""
+        if driver.current_url.startswith(self.server.indirizzo):
+            # After the page's own keeping of them as it goes.
+            driver.execute_script("sessionStorage.clear();"
+                                  "addEventListener('pagehide', () => sessionStorage.clear())")
         driver.get("about:blank")
         driver.get(link)
         WebDriverWait(driver, ATTESA).until(
@@ -1697,12 +1702,12 @@ class Collegamento(PerLink):
         self.addCleanup(profilo.cleanup)
         amico = navigatore.apri(LARGHEZZA, ALTEZZA, profilo.name)
         self.addCleanup(amico.quit)
-        amico.get(self.server.indirizzo)
+        self.apri_link(amico, self.server.indirizzo)
         self.permetti_appunti(amico)
         for nome, zirbolese, italiano in DECIFRAZIONI:
             with self.subTest(nome):
                 # Decoded here, passed on as the Zirbolese that was decoded.
-                self.driver.get(self.server.indirizzo)
+                self.apri_link(self.driver, self.server.indirizzo)
                 self.scrivi(self.driver, zirbolese)
                 self.con_ctrl("d")
                 self.assertEqual(self.fumetto_di(self.driver)[1], italiano.replace("\r\n", "\n"))
@@ -1719,7 +1724,7 @@ class Collegamento(PerLink):
                 self.assertEqual(self.fumetto_di(self.driver),
                                  [nel_link(zirbolese), nel_link(italiano)])
                 # Translated here: the translation travels, and comes back to the Italian.
-                self.driver.get(self.server.indirizzo)
+                self.apri_link(self.driver, self.server.indirizzo)
                 self.scrivi(self.driver, italiano)
                 self.premi("cmdTraduci")
                 tradotto = self.fumetto_di(self.driver)[1]
@@ -1734,7 +1739,7 @@ class Collegamento(PerLink):
         for messaggio, link in (("a" * spazio, True), ("a" * (spazio + 1), False),
                                 ("è" * (spazio // 6), True), ("è" * (spazio // 6 + 1), False)):
             with self.subTest(lunghezza=len(messaggio), link=link):
-                self.driver.get(self.server.indirizzo)
+                self.apri_link(self.driver, self.server.indirizzo)
                 self.scrivi(self.driver, messaggio)
                 self.con_ctrl("d")
                 self.fumetto()
@@ -1758,7 +1763,7 @@ class Collegamento(PerLink):
         for messaggio, atteso in (("iaoca", {"url": self.prefisso() + "iaoca"}),
                                   ("a" * (spazio + 1), {"text": "a" * (spazio + 1)})):
             with self.subTest(lunghezza=len(messaggio)):
-                self.driver.get(self.server.indirizzo)
+                self.apri_link(self.driver, self.server.indirizzo)
                 self.scrivi(self.driver, messaggio)
                 self.con_ctrl("d")
                 self.fumetto()
@@ -1784,7 +1789,9 @@ class Collegamento(PerLink):
         self.assertEqual(self.fumetto_di(self.driver), ["iaoca", "ciao"])
         self.assertEqual(self.driver.current_url, self.server.indirizzo)
         self.assertEqual(self.js("return history.length"), voci + 1)
-        # A reload does not bring it back.
+        # Once the boxes are cleared, a reload does not bring it back: the page keeps the boxes
+        # across a reload, never the link.
+        self.premi("Command1")
         self.driver.refresh()
         self.attendi(lambda: self.js("return document.readyState") == "complete")
         self.premi("cmdTraduci")
@@ -1827,7 +1834,7 @@ class CollegamentoOffline(PerLink):
         pass
 
     def test_opens_offline(self):
-        self.driver.get(self.server.indirizzo)
+        self.apri_link(self.driver, self.server.indirizzo)
         self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
         self.server.ferma()
         self.apri_link(self.driver, self.prefisso() + "ennista%0Aiaoca%20ondoma")
