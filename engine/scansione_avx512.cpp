@@ -5,13 +5,23 @@
 // slots each, three for a closing and one for the unit, and one compress keeps the slots that
 // belong: a closing's before each end, and every unit but a word's first consonant. The
 // closing of a word that begins with a vowel is "sta", else its first letter and "a".
+//
+// A build may define ZIRBOLESE_INTRINSECHE as a header that defines the same intrinsics for the
+// baseline instruction set, as the tests do over a portable implementation: the kernel is then
+// compiled without the region, and its logic runs on any CPU.
 #include "percorsi.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-
+#if defined(ZIRBOLESE_INTRINSECHE)
+#include ZIRBOLESE_INTRINSECHE
+#define ZIRBOLESE_AVX512_COMPILATO
+#elif defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include "regione.h"
-
 #include <immintrin.h>
+#define ZIRBOLESE_AVX512_COMPILATO
+#define ZIRBOLESE_AVX512_REGIONE
+#endif
+
+#if defined(ZIRBOLESE_AVX512_COMPILATO)
 
 #include <algorithm>
 #include <array>
@@ -20,7 +30,9 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(ZIRBOLESE_AVX512_REGIONE)
 ZIRBOLESE_REGIONE_INIZIO("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")
+#endif
 
 namespace zirbolese::detail {
 
@@ -126,7 +138,8 @@ struct Sedici {
         return _mm512_cmplt_epu16_mask(x, _mm512_set1_epi16(26));
     }
     static Maschera vocali(Maschera k, __m512i u) {
-        const __m512i v = _mm512_permutexvar_epi16(u, tavolaVocali<T, N>.carica());
+        const __m512i tavola = tavolaVocali<T, N>.carica();
+        const __m512i v = _mm512_permutexvar_epi16(u, tavola);
         return _mm512_mask_test_epi16_mask(k, v, v);
     }
     static __m512i comprimi(Maschera k, __m512i u) { return _mm512_maskz_compress_epi16(k, u); }
@@ -247,7 +260,9 @@ const Funzioni funzioniAvx512{&scandisciBlocco<Byte>, &scandisciBlocco<Sedici>, 
 
 } // namespace zirbolese::detail
 
+#if defined(ZIRBOLESE_AVX512_REGIONE)
 ZIRBOLESE_REGIONE_FINE
+#endif
 
 #else
 

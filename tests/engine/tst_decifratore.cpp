@@ -1,3 +1,5 @@
+#include "percorso_chiesto.h"
+
 #include <zirbolese/decifratore.h>
 #include <zirbolese/traduttore.h>
 
@@ -238,5 +240,7 @@ void TestDecifratore::giroCompleto() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestDecifratore)
+int main(int argc, char** argv) {
+    return percorsoChiesto::esegui<TestDecifratore>(argc, argv);
+}
 #include "tst_decifratore.moc"
