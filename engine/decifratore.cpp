@@ -1,6 +1,6 @@
 #include "zirbolese/decifratore.h"
 
-#include "percorsi.h"
+#include "funzioni_scansione.h"
 
 #include <bit>
 #include <cstring>

@@ -1,11 +1,11 @@
 // Choosing the scanner's path: what the CPU can run, lowered by ZIRBOLESE_SIMD.
 //
-// The paths are compiled with the compiler's own target pragmas (regione.h) and chosen here by
-// cpuid, rather than through a portable vector library's dispatch: the fastest path is written
-// around AVX-512 VBMI2's byte compress and expand and a masked two-table permutation, which a
-// library emulates elsewhere, and three paths behind one function pointer each need no more
+// The paths are compiled with the compiler's own target pragmas (insieme_istruzioni.h) and chosen
+// here by cpuid, rather than through a portable vector library's dispatch: the fastest path is
+// written around AVX-512 VBMI2's byte compress and expand and a masked two-table permutation, which
+// a library emulates elsewhere, and three paths behind one function pointer each need no more
 // machinery; the engine keeps no dependency, for the command-line package and WebAssembly.
-#include "percorsi.h"
+#include "funzioni_scansione.h"
 
 #include <algorithm>
 #include <array>

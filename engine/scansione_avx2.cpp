@@ -1,10 +1,10 @@
 // The AVX2 path: the portable loop of a word per step (scansione_comune.h) with the letters of
 // 64 units found by AVX2 compares and byte masks, and runs copied in moves of 32 bytes.
-#include "percorsi.h"
+#include "funzioni_scansione.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 
-#include "regione.h"
+#include "insieme_istruzioni.h"
 
 #include <immintrin.h>
 
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
-ZIRBOLESE_REGIONE_INIZIO("avx2,bmi,bmi2,popcnt,lzcnt")
+ZIRBOLESE_ISTRUZIONI_INIZIO("avx2,bmi,bmi2,popcnt,lzcnt")
 
 #include "lettere.h"
 
@@ -349,7 +349,7 @@ const Funzioni funzioniAvx2{&scandisciBlocco<char>, &scandisciBlocco<char16_t>, 
 
 } // namespace zirbolese::detail
 
-ZIRBOLESE_REGIONE_FINE
+ZIRBOLESE_ISTRUZIONI_FINE
 
 #else
 
