@@ -2,6 +2,7 @@
 // Private to the engine.
 #pragma once
 
+#include "zirbolese/decifratore.h"
 #include "zirbolese/percorso.h"
 #include "zirbolese/traduttore.h"
 
@@ -19,12 +20,50 @@ using FunzioneBlocco = std::size_t (*)(const C* p, std::size_t n, C* uscita,
 template <typename C>
 using FunzioneMappe = void (*)(const C* p, std::size_t n, std::uint64_t* mappe);
 
+// Decodes a block of bytes as NucleoDecifrazione::decodificaBlocco does, into room for
+// n + NucleoDecifrazione::margine bytes.
+using FunzioneDecodifica = NucleoDecifrazione<char>::Avanzamento (*)(const char* p, std::size_t n,
+                                                                     char* uscita,
+                                                                     Consulto& consulto);
+
 struct Funzioni {
     FunzioneBlocco<char> otto;
     FunzioneBlocco<char16_t> sedici;
     FunzioneMappe<char> mappeOtto;
     FunzioneMappe<char16_t> mappeSedici;
+    FunzioneDecodifica decodificaOtto; // null: the decoder's own loop of a word per step
 };
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The AVX2 decoder of bytes (decifrazione_avx2.cpp), which the AVX-512 path uses too.
+NucleoDecifrazione<char>::Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita,
+                                                         Consulto& consulto);
+#endif
+
+// Asks the dictionary about a whole word with two origins (decifratore.cpp).
+bool chiedi(std::string_view parola, Dizionario* dizionario);
+bool chiedi(std::u16string_view parola, Dizionario* dizionario);
+
+// The dictionary's list of decisions, if it has one: asked for at the first word with two
+// origins, once. The dictionary must not be null.
+inline const Decisioni* decisioniDi(Consulto& consulto) {
+    if (!consulto.chiesto) {
+        consulto.decisioni = consulto.dizionario->decisioni();
+        consulto.chiesto = true;
+    }
+    return consulto.decisioni;
+}
+
+// Whether a whole word with two origins goes by its consonant origin, as the dictionary
+// decides: from its list, if it has one, inline, as prose asks about many words.
+template <CodeUnit C>
+inline bool decideConsonante(std::basic_string_view<C> parola, Consulto& consulto) {
+    if (consulto.dizionario == nullptr)
+        return false;
+    if (const Decisioni* decisioni = decisioniDi(consulto))
+        return decisioni->consonante(parola);
+    return chiedi(parola, consulto.dizionario);
+}
 
 // Each defined in its own file, compiled for its own instruction set; a path that this
 // build leaves out has null functions.

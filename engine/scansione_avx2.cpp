@@ -345,7 +345,7 @@ template <typename C> void mappeBlocco(const C* p, std::size_t n, std::uint64_t*
 } // namespace
 
 const Funzioni funzioniAvx2{&scandisciBlocco<char>, &scandisciBlocco<char16_t>, &mappeBlocco<char>,
-                            &mappeBlocco<char16_t>};
+                            &mappeBlocco<char16_t>, &decodificaOttoAvx2};
 
 } // namespace zirbolese::detail
 
@@ -354,7 +354,7 @@ ZIRBOLESE_ISTRUZIONI_FINE
 #else
 
 namespace zirbolese::detail {
-const Funzioni funzioniAvx2{nullptr, nullptr, nullptr, nullptr};
+const Funzioni funzioniAvx2{nullptr, nullptr, nullptr, nullptr, nullptr};
 } // namespace zirbolese::detail
 
 #endif

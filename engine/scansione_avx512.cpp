@@ -255,8 +255,16 @@ void mappeBlocco(const typename U::C* p, std::size_t n, std::uint64_t* mappe) {
 
 } // namespace
 
+// Decoding on the AVX2 decoder, which every CPU with this path runs; over portable intrinsics,
+// which any CPU runs, on the decoder's own loop.
+#if defined(ZIRBOLESE_AVX512_NATIVO)
+constexpr FunzioneDecodifica decodifica = &decodificaOttoAvx2;
+#else
+constexpr FunzioneDecodifica decodifica = nullptr;
+#endif
+
 const Funzioni funzioniAvx512{&scandisciBlocco<Byte>, &scandisciBlocco<Sedici>, &mappeBlocco<Byte>,
-                              &mappeBlocco<Sedici>};
+                              &mappeBlocco<Sedici>, decodifica};
 
 } // namespace zirbolese::detail
 
@@ -267,7 +275,7 @@ ZIRBOLESE_ISTRUZIONI_FINE
 #else
 
 namespace zirbolese::detail {
-const Funzioni funzioniAvx512{nullptr, nullptr, nullptr, nullptr};
+const Funzioni funzioniAvx512{nullptr, nullptr, nullptr, nullptr, nullptr};
 } // namespace zirbolese::detail
 
 #endif

@@ -17,8 +17,8 @@ struct Portatile {
 
 } // namespace
 
-const Funzioni funzioniPortatili{&scandisciBlocco<Portatile, char>,
-                                 &scandisciBlocco<Portatile, char16_t>,
-                                 &mappeBlocco<Portatile, char>, &mappeBlocco<Portatile, char16_t>};
+const Funzioni funzioniPortatili{
+    &scandisciBlocco<Portatile, char>, &scandisciBlocco<Portatile, char16_t>,
+    &mappeBlocco<Portatile, char>, &mappeBlocco<Portatile, char16_t>, nullptr};
 
 } // namespace zirbolese::detail

@@ -1,0 +1,302 @@
+// The AVX2 decoder of bytes: 32 bytes a step, with no step per word but for the words with two
+// origins when there is a dictionary to ask. A first pass finds, as bits, each word's end and
+// how the word comes back: by the consonant rule (its last consonant but one goes first, its
+// final "a" goes), by the vowel rule (its final "sta" goes) or not at all. A second pass marks
+// the bytes that go, rotates each consonant word right by one in place (its last consonant
+// but one, fetched from the word's end by a suffix minimum and two in-lane shuffles, at its
+// start) and packs the bytes kept to the left, 8 at a time, by one byte shuffle from a table.
+#include "funzioni_scansione.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+#include "insieme_istruzioni.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+ZIRBOLESE_ISTRUZIONI_INIZIO("avx2,bmi,popcnt,lzcnt")
+
+namespace zirbolese::detail {
+
+namespace {
+
+using Avanzamento = NucleoDecifrazione<char>::Avanzamento;
+constexpr std::size_t N = 32;
+constexpr std::size_t passiMassimi = NucleoDecifrazione<char>::blocco / N;
+
+// For each 8 bits of bytes kept, the byte shuffle that packs those bytes to the left.
+constexpr auto tavolaImpacco = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (std::size_t chiave = 0; chiave < t.size(); ++chiave) {
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            if ((chiave >> i) & 1)
+                t[chiave] |= std::uint64_t{i} << (8 * k++);
+    }
+    return t;
+}();
+
+// Bit 1 << (h & 7) of the first table at l where h and l are a small vowel's high and low
+// nibbles: a letter's code | 0x20 is a vowel's where the two tables' entries at its two
+// nibbles share a bit.
+struct Nibble {
+    std::array<std::uint8_t, 16> basso, alto;
+};
+constexpr Nibble nibbleVocali = [] {
+    Nibble t{};
+    for (const char v : vocali) {
+        const auto f = static_cast<std::uint8_t>(v | 0x20);
+        t.basso[f & 15] |= static_cast<std::uint8_t>(1u << ((f >> 4) & 7));
+        t.alto[f >> 4] = static_cast<std::uint8_t>(1u << ((f >> 4) & 7));
+    }
+    return t;
+}();
+
+inline __m256i uno(char c) {
+    return _mm256_set1_epi8(c);
+}
+
+inline __m256i tavola(const std::array<std::uint8_t, 16>& t) {
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data())));
+}
+
+inline std::uint32_t bit(__m256i v) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
+}
+
+// All ones in each byte whose bit of b is set.
+inline __m256i byteDi(std::uint32_t b) {
+    const __m256i ripetuto =
+        _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(b)),
+                            _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2,
+                                             2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
+    const __m256i pesi = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201));
+    return _mm256_cmpeq_epi8(_mm256_and_si256(ripetuto, pesi), pesi);
+}
+
+inline __m256i carica(const char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// What the first pass finds in a step, one bit a byte.
+struct Passo {
+    std::uint32_t lettere;
+    std::uint32_t inizi;
+    std::uint32_t fini;       // the byte after each word
+    std::uint32_t consonante; // the ends of the words that come back by the consonant rule
+    std::uint32_t vocale;     // ... by the vowel rule
+};
+
+// The same, for the second pass: the bytes that go, and the marks of the words' ends.
+struct Segni {
+    std::uint32_t via;
+    std::uint32_t marcaConsonante; // each consonant word's last consonant but one
+    std::uint32_t marcaAltra;      // every other word's last letter
+    char iniziale;                 // the first marked consonant of the words that run on
+    bool consonante;               // whether the word open at the step's end is one
+};
+
+// The 32 bytes from p[base], those past `fine` as zeros (no letter), through a copy.
+inline __m256i caricaParte(const char* p, std::size_t base, std::size_t fine) {
+    alignas(32) std::array<char, N> parte{};
+    if (base < fine)
+        std::memcpy(parte.data(), p + base, std::min(N, fine - base));
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(parte.data()));
+}
+
+// The 32 bytes before p[base] + 32 moved down by one: the byte before each, zero before p.
+inline __m256i caricaPrima(const char* p, std::size_t base, std::size_t fine) {
+    if (base > 0 && base + N <= fine)
+        return carica(p + base - 1);
+    alignas(32) std::array<char, N + 1> parte{};
+    const std::size_t da = base > 0 ? base - 1 : 0;
+    const std::size_t a = std::min(base + N - 1, fine);
+    if (da < a)
+        std::memcpy(parte.data() + 1 - (base > 0), p + da, a - da);
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(parte.data()));
+}
+
+// The start of the word whose last letter is at `ultima`, from the steps' starts.
+inline std::size_t inizioDi(const std::array<Passo, passiMassimi + 1>& primo, std::size_t ultima) {
+    std::size_t k = ultima / N;
+    std::uint32_t prima =
+        primo[k].inizi & static_cast<std::uint32_t>((std::uint64_t{2} << (ultima % N)) - 1);
+    while (prima == 0)
+        prima = primo[--k].inizi;
+    return k * N + 31 - static_cast<std::size_t>(std::countl_zero(prima));
+}
+
+} // namespace
+
+Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita, Consulto& consulto) {
+    // A word that reaches the block's end may go on past it: the block stops before it.
+    std::size_t fine = n;
+    while (fine > 0 && isLettera(p[fine - 1]))
+        --fine;
+    if (fine == 0)
+        return {0, 0};
+    const std::size_t passi = (fine + N - 1) / N;
+
+    // First pass: letters, starts and ends, and each word's rule, from bits of its last bytes
+    // moved to its end. The words that begin with a vowel: the ends of runs of letters that
+    // begin with a vowel, found by adding those runs' first bits to the letters, whose carry
+    // runs to each such run's end.
+    std::array<Passo, passiMassimi + 1> primo;
+    std::uint32_t lettereP = 0, consonantiP = 0, aP = 0, tP = 0, sP = 0; // the last step's
+    std::uint64_t riporto = 0;
+    for (std::size_t k = 0; k < passi; ++k) {
+        const std::size_t base = k * N;
+        const __m256i u = base + N <= fine ? carica(p + base) : caricaParte(p, base, fine);
+        const __m256i f = _mm256_or_si256(u, uno(0x20));
+        const __m256i x = _mm256_sub_epi8(f, uno('a'));
+        const __m256i lettere = _mm256_cmpeq_epi8(_mm256_min_epu8(x, uno(25)), x);
+        const __m256i consonanti = _mm256_and_si256(
+            _mm256_cmpeq_epi8(
+                _mm256_and_si256(
+                    _mm256_shuffle_epi8(tavola(nibbleVocali.basso), f),
+                    _mm256_shuffle_epi8(tavola(nibbleVocali.alto),
+                                        _mm256_and_si256(_mm256_srli_epi16(f, 4), uno(15)))),
+                _mm256_setzero_si256()),
+            lettere);
+        const std::uint32_t l = bit(lettere);
+        const std::uint32_t c = bit(consonanti);
+        const std::uint32_t a = bit(_mm256_cmpeq_epi8(u, uno(suffissoConsonante)));
+        const std::uint32_t t = bit(_mm256_cmpeq_epi8(u, uno(suffissoVocale[1])));
+        const std::uint32_t s = bit(_mm256_cmpeq_epi8(u, uno(suffissoVocale[0])));
+        // Each set of bits moved up by j, with the last step's top bits below.
+        const auto su = [](std::uint32_t qui, std::uint32_t prima, unsigned j) {
+            return qui << j | prima >> (32 - j);
+        };
+        const std::uint32_t dopoLettera = su(l, lettereP, 1);
+        const std::uint32_t inizi = l & ~dopoLettera;
+        const std::uint32_t fini = ~l & dopoLettera;
+        const std::uint64_t somma = std::uint64_t{l} + (inizi & ~c) + riporto;
+        riporto = somma >> 32;
+        // "Xa" for a consonant X (a letter, so in the word, which has two letters at least),
+        // and "sta" after a vowel that begins the word (which then has four at least).
+        const std::uint32_t consonante = fini & su(a, aP, 1) & su(c, consonantiP, 2);
+        const std::uint32_t due =
+            consonante & su(t, tP, 2) & su(s, sP, 3) & static_cast<std::uint32_t>(somma) & ~l;
+        primo[k] = {l, inizi, fini, consonante, due};
+        lettereP = l;
+        consonantiP = c;
+        aP = a;
+        tP = t;
+        sP = s;
+    }
+    primo[passi] = {};
+
+    // The words with two origins: the vowel origin, by the fixed rule, unless the dictionary
+    // chooses the consonant one. Most have no word to ask about (Decisioni), once asked.
+    const auto perOgniDue = [&](auto&& decide) {
+        for (std::size_t k = 0; k < passi; ++k) {
+            for (std::uint32_t due = primo[k].vocale; due != 0; due &= due - 1) {
+                const std::size_t termine = k * N + static_cast<std::size_t>(std::countr_zero(due));
+                const std::size_t inizio = inizioDi(primo, termine - 1);
+                if (decide(std::string_view(p + inizio, termine - inizio)))
+                    primo[k].vocale &= ~(due & -due);
+            }
+        }
+    };
+    const bool qualcheDue =
+        std::any_of(primo.begin(), primo.begin() + static_cast<std::ptrdiff_t>(passi),
+                    [](const Passo& passo) { return passo.vocale != 0; });
+    if (consulto.dizionario != nullptr && qualcheDue) {
+        if (const Decisioni* decisioni = decisioniDi(consulto))
+            perOgniDue(
+                [decisioni](std::string_view parola) { return decisioni->consonante(parola); });
+        else
+            perOgniDue([&consulto](std::string_view parola) {
+                return decideConsonante(parola, consulto);
+            });
+    }
+
+    // From the last step back: the bytes that go, the words' marks, and for the word that
+    // each step leaves open its first mark, in a later step.
+    std::array<Segni, passiMassimi + 1> segni;
+    segni[passi] = {};
+    for (std::size_t k = passi; k-- > 0;) {
+        const auto insieme = [](std::uint32_t qui, std::uint32_t dopo) {
+            return std::uint64_t{qui} | std::uint64_t{dopo} << 32;
+        };
+        const std::uint64_t vocale = insieme(primo[k].vocale, primo[k + 1].vocale);
+        const std::uint64_t consonante = insieme(primo[k].consonante & ~primo[k].vocale,
+                                                 primo[k + 1].consonante & ~primo[k + 1].vocale);
+        const std::uint64_t fini = insieme(primo[k].fini, primo[k + 1].fini);
+        Segni& qui = segni[k];
+        qui.via =
+            static_cast<std::uint32_t>(vocale >> 1 | vocale >> 2 | vocale >> 3 | consonante >> 1);
+        qui.marcaConsonante = static_cast<std::uint32_t>(consonante >> 2);
+        qui.marcaAltra = static_cast<std::uint32_t>((fini & ~consonante) >> 1);
+        const Segni& dopo = segni[k + 1];
+        const std::uint32_t marche = dopo.marcaConsonante | dopo.marcaAltra;
+        const auto primaMarca = static_cast<std::size_t>(std::countr_zero(marche | (1u << 31)));
+        qui.consonante =
+            marche != 0 ? ((dopo.marcaConsonante >> primaMarca) & 1) != 0 : dopo.consonante;
+        qui.iniziale = marche != 0 && k + 1 < passi ? p[(k + 1) * N + primaMarca] : dopo.iniziale;
+    }
+
+    // Second pass.
+    const __m256i tutti = _mm256_set1_epi8(-1);
+    const __m256i posti =
+        _mm256_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38,
+                         40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62);
+    char* w = uscita;
+    for (std::size_t k = 0; k < passi; ++k) {
+        const std::size_t base = k * N;
+        const __m256i u = base + N <= fine ? carica(p + base) : caricaParte(p, base, fine);
+        const __m256i prima = caricaPrima(p, base, fine);
+        const Segni& s = segni[k];
+        // At each byte, the word's mark at or after it: its place times 2, + 1 for a word
+        // that is no consonant word; all ones where the mark is in a later step.
+        __m256i marca = _mm256_blendv_epi8(
+            _mm256_blendv_epi8(tutti, _mm256_or_si256(posti, uno(1)), byteDi(s.marcaAltra)), posti,
+            byteDi(s.marcaConsonante));
+        marca = _mm256_min_epu8(marca, _mm256_alignr_epi8(tutti, marca, 1));
+        marca = _mm256_min_epu8(marca, _mm256_alignr_epi8(tutti, marca, 2));
+        marca = _mm256_min_epu8(marca, _mm256_alignr_epi8(tutti, marca, 4));
+        marca = _mm256_min_epu8(marca, _mm256_alignr_epi8(tutti, marca, 8));
+        const __m256i primoAlto = _mm256_shuffle_epi8(marca, _mm256_setzero_si256());
+        marca = _mm256_min_epu8(marca, _mm256_permute2x128_si256(primoAlto, tutti, 0x21));
+        const __m256i posto = _mm256_and_si256(_mm256_srli_epi16(marca, 1), uno(0x7F));
+        const __m256i basso = _mm256_shuffle_epi8(_mm256_permute2x128_si256(u, u, 0x00), posto);
+        const __m256i alto = _mm256_shuffle_epi8(_mm256_permute2x128_si256(u, u, 0x11), posto);
+        const __m256i iniziale = _mm256_blendv_epi8(
+            _mm256_blendv_epi8(basso, alto, _mm256_slli_epi16(posto, 3)), uno(s.iniziale), marca);
+        const __m256i consonante =
+            _mm256_and_si256(_mm256_blendv_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(marca, uno(1)),
+                                                                  _mm256_setzero_si256()),
+                                                uno(static_cast<char>(-int{s.consonante})), marca),
+                             byteDi(primo[k].lettere));
+        const __m256i inizi = byteDi(primo[k].inizi);
+        __m256i v = _mm256_blendv_epi8(u, prima, _mm256_andnot_si256(inizi, consonante));
+        v = _mm256_blendv_epi8(v, iniziale, _mm256_and_si256(inizi, consonante));
+
+        std::uint32_t tenuti = ~s.via;
+        if (base + N > fine)
+            tenuti &= (std::uint32_t{1} << (fine - base)) - 1;
+        const __m128i meta[2] = {_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)};
+        for (std::size_t q = 0; q < 4; ++q) {
+            const auto chiave = static_cast<std::uint8_t>(tenuti >> (8 * q));
+            const __m128i controllo =
+                _mm_add_epi8(_mm_cvtsi64_si128(static_cast<long long>(tavolaImpacco[chiave])),
+                             _mm_set1_epi8(static_cast<char>(8 * (q & 1))));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(w),
+                             _mm_shuffle_epi8(meta[q / 2], controllo));
+            w += std::popcount(chiave);
+        }
+    }
+    return {fine, static_cast<std::size_t>(w - uscita)};
+}
+
+} // namespace zirbolese::detail
+
+ZIRBOLESE_ISTRUZIONI_FINE
+
+#endif
