@@ -208,11 +208,22 @@ inline __m128i voce(const std::uint8_t* p) {
 
 // Writes the 8 groups of the 32 bytes at u, with the closings' first units at `chiusure` and
 // each group's offset in the table of shuffles at `offset` (its key times 16).
+// W, the width of the units expanded: 2 for UTF-16; 1 for bytes, and for UTF-16 whose units
+// are all below 0x100, as bytes, each group then widened to UTF-16 as it is stored.
+template <std::size_t W, typename C>
+[[gnu::always_inline]] inline void scriviGruppo(C*& w, __m128i gruppo, std::uint8_t lunghezza) {
+    if constexpr (sizeof(C) == W)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w), gruppo);
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(w), _mm256_cvtepu8_epi16(gruppo));
+    w += lunghezza;
+}
+
 template <std::size_t W, typename C>
 [[gnu::always_inline]] inline C* espandi(C* w, __m256i u, __m256i chiusure,
                                          const std::uint16_t* offset) {
-    constexpr std::uint64_t resto = std::uint64_t{codice(C(suffissoVocale[1]))} |
-                                    std::uint64_t{codice(C(suffissoVocale[2]))} << (8 * W);
+    constexpr std::uint64_t resto = std::uint64_t{codice(suffissoVocale[1])} |
+                                    std::uint64_t{codice(suffissoVocale[2])} << (8 * W);
     const __m256i ta = _mm256_set1_epi64x(static_cast<long long>(resto));
     const __m256i a = _mm256_unpacklo_epi32(u, chiusure);
     const __m256i b = _mm256_unpackhi_epi32(u, chiusure);
@@ -225,14 +236,10 @@ template <std::size_t W, typename C>
         uscite[q] = _mm256_shuffle_epi8(
             sorgenti[q], _mm256_inserti128_si256(_mm256_castsi128_si256(voce(tavola + offset[q])),
                                                  voce(tavola + offset[q + 4]), 1));
-    for (std::size_t q = 0; q < 4; ++q) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm256_castsi256_si128(uscite[q]));
-        w += tavola[offset[q] + 15];
-    }
-    for (std::size_t q = 0; q < 4; ++q) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm256_extracti128_si256(uscite[q], 1));
-        w += tavola[offset[q + 4] + 15];
-    }
+    for (std::size_t q = 0; q < 4; ++q)
+        scriviGruppo<W>(w, _mm256_castsi256_si128(uscite[q]), tavola[offset[q] + 15]);
+    for (std::size_t q = 0; q < 4; ++q)
+        scriviGruppo<W>(w, _mm256_extracti128_si256(uscite[q], 1), tavola[offset[q + 4] + 15]);
     return w;
 }
 
@@ -247,23 +254,24 @@ inline __m256i comeByte(const char16_t* p) {
 // What the first pass leaves for each step of 32 units: each group's offset in the table of
 // shuffles (its key times 16), and each unit's closing's first unit.
 struct Passo {
-    alignas(32) std::array<std::uint16_t, 16> offset;
+    alignas(32) std::array<std::uint16_t, 16> offset;    // UTF-16's groups of 2 units
+    alignas(16) std::array<std::uint16_t, 8> offsetByte; // groups of 4 bytes
     alignas(32) std::array<std::uint8_t, 32> chiusure;
     std::uint32_t fini;
 };
 
-// The keys of 32 states: for bytes, 8 groups of 4 states of 2 bits; for UTF-16, 16 groups of 2.
+// The keys of 32 states: 8 groups of 4 states of 2 bits, and for UTF-16 also 16 groups of 2.
 template <typename C> inline void registra(Passo& passo, const Esito& e) {
     _mm256_store_si256(reinterpret_cast<__m256i*>(passo.chiusure.data()), e.chiusure);
     passo.fini = e.fini;
     // 16 and 64 times each pair's two states: a key of 2 states times 16.
     const __m256i coppie = _mm256_maddubs_epi16(e.stati, _mm256_set1_epi16(0x4010));
-    __m256i offset = coppie;
-    if constexpr (sizeof(C) == 1) {
-        const __m256i chiavi = _mm256_madd_epi16(coppie, _mm256_set1_epi32(0x00100001));
-        offset = _mm256_permute4x64_epi64(_mm256_packus_epi32(chiavi, chiavi), 0x08);
-    }
-    _mm256_store_si256(reinterpret_cast<__m256i*>(passo.offset.data()), offset);
+    if constexpr (sizeof(C) == 2)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(passo.offset.data()), coppie);
+    const __m256i chiavi = _mm256_madd_epi16(coppie, _mm256_set1_epi32(0x00100001));
+    _mm_store_si128(reinterpret_cast<__m128i*>(passo.offsetByte.data()),
+                    _mm256_castsi256_si128(
+                        _mm256_permute4x64_epi64(_mm256_packus_epi32(chiavi, chiavi), 0x08)));
 }
 
 // The units at p, n of them, from an input block: every step is first classified, then every
@@ -289,7 +297,13 @@ std::size_t scandisciBlocco(const C* p, std::size_t n, C* uscita, StatoScansione
         const C* q = k * N + N <= n ? p + k * N : resto.data();
         const Passo& passo = passi[k];
         if constexpr (sizeof(C) == 1) {
-            w = espandi<1>(w, carica(q), carica(passo.chiusure.data()), passo.offset.data());
+            w = espandi<1>(w, carica(q), carica(passo.chiusure.data()), passo.offsetByte.data());
+        } else if (const __m256i u0 = carica(q), u1 = carica(q + 16); _mm256_testz_si256(
+                       _mm256_or_si256(u0, u1), _mm256_set1_epi16(static_cast<short>(0xFF00)))) {
+            // No unit past U+00FF, as in most Latin text: expanded as bytes, in half the
+            // shuffles and stores.
+            w = espandi<1>(w, _mm256_permute4x64_epi64(_mm256_packus_epi16(u0, u1), 0xD8),
+                           carica(passo.chiusure.data()), passo.offsetByte.data());
         } else {
             const auto chiusure = reinterpret_cast<const __m128i*>(passo.chiusure.data());
             w = espandi<2>(w, carica(q), _mm256_cvtepu8_epi16(_mm_load_si128(chiusure)),
