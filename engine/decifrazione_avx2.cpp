@@ -22,6 +22,8 @@
 
 ZIRBOLESE_ISTRUZIONI_INIZIO("avx2,bmi,popcnt,lzcnt")
 
+#include "lettere_avx2.h"
+
 namespace zirbolese::detail {
 
 namespace {
@@ -41,30 +43,6 @@ constexpr auto tavolaImpacco = [] {
     }
     return t;
 }();
-
-// Bit 1 << (h & 7) of the first table at l where h and l are a small vowel's high and low
-// nibbles: a letter's code | 0x20 is a vowel's where the two tables' entries at its two
-// nibbles share a bit.
-struct Nibble {
-    std::array<std::uint8_t, 16> basso, alto;
-};
-constexpr Nibble nibbleVocali = [] {
-    Nibble t{};
-    for (const char v : vocali) {
-        const auto f = static_cast<std::uint8_t>(v | 0x20);
-        t.basso[f & 15] |= static_cast<std::uint8_t>(1u << ((f >> 4) & 7));
-        t.alto[f >> 4] = static_cast<std::uint8_t>(1u << ((f >> 4) & 7));
-    }
-    return t;
-}();
-
-inline __m256i uno(char c) {
-    return _mm256_set1_epi8(c);
-}
-
-inline __m256i tavola(const std::array<std::uint8_t, 16>& t) {
-    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data())));
-}
 
 inline std::uint32_t bit(__m256i v) {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
@@ -153,22 +131,13 @@ Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita, Consu
     for (std::size_t k = 0; k < passi; ++k) {
         const std::size_t base = k * N;
         const __m256i u = base + N <= fine ? carica(p + base) : caricaParte(p, base, fine);
-        const __m256i f = _mm256_or_si256(u, uno(0x20));
-        const __m256i x = _mm256_sub_epi8(f, uno('a'));
-        const __m256i lettere = _mm256_cmpeq_epi8(_mm256_min_epu8(x, uno(25)), x);
-        const __m256i consonanti = _mm256_and_si256(
-            _mm256_cmpeq_epi8(
-                _mm256_and_si256(
-                    _mm256_shuffle_epi8(tavola(nibbleVocali.basso), f),
-                    _mm256_shuffle_epi8(tavola(nibbleVocali.alto),
-                                        _mm256_and_si256(_mm256_srli_epi16(f, 4), uno(15)))),
-                _mm256_setzero_si256()),
-            lettere);
+        const __m256i lettere = lettere8(u);
+        const __m256i consonanti = _mm256_and_si256(nonVocali(u), lettere);
         const std::uint32_t l = bit(lettere);
         const std::uint32_t c = bit(consonanti);
-        const std::uint32_t a = bit(_mm256_cmpeq_epi8(u, uno(suffissoConsonante)));
-        const std::uint32_t t = bit(_mm256_cmpeq_epi8(u, uno(suffissoVocale[1])));
-        const std::uint32_t s = bit(_mm256_cmpeq_epi8(u, uno(suffissoVocale[0])));
+        const std::uint32_t a = bit(_mm256_cmpeq_epi8(u, uno8(suffissoConsonante)));
+        const std::uint32_t t = bit(_mm256_cmpeq_epi8(u, uno8(suffissoVocale[1])));
+        const std::uint32_t s = bit(_mm256_cmpeq_epi8(u, uno8(suffissoVocale[0])));
         // Each set of bits moved up by j, with the last step's top bits below.
         const auto su = [](std::uint32_t qui, std::uint32_t prima, unsigned j) {
             return qui << j | prima >> (32 - j);
@@ -256,7 +225,7 @@ Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita, Consu
         // At each byte, the word's mark at or after it: its place times 2, + 1 for a word
         // that is no consonant word; all ones where the mark is in a later step.
         __m256i marca = _mm256_blendv_epi8(
-            _mm256_blendv_epi8(tutti, _mm256_or_si256(posti, uno(1)), byteDi(s.marcaAltra)), posti,
+            _mm256_blendv_epi8(tutti, _mm256_or_si256(posti, uno8(1)), byteDi(s.marcaAltra)), posti,
             byteDi(s.marcaConsonante));
         marca = _mm256_min_epu8(marca, _mm256_alignr_epi8(tutti, marca, 1));
         marca = _mm256_min_epu8(marca, _mm256_alignr_epi8(tutti, marca, 2));
@@ -264,15 +233,15 @@ Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita, Consu
         marca = _mm256_min_epu8(marca, _mm256_alignr_epi8(tutti, marca, 8));
         const __m256i primoAlto = _mm256_shuffle_epi8(marca, _mm256_setzero_si256());
         marca = _mm256_min_epu8(marca, _mm256_permute2x128_si256(primoAlto, tutti, 0x21));
-        const __m256i posto = _mm256_and_si256(_mm256_srli_epi16(marca, 1), uno(0x7F));
+        const __m256i posto = _mm256_and_si256(_mm256_srli_epi16(marca, 1), uno8(0x7F));
         const __m256i basso = _mm256_shuffle_epi8(_mm256_permute2x128_si256(u, u, 0x00), posto);
         const __m256i alto = _mm256_shuffle_epi8(_mm256_permute2x128_si256(u, u, 0x11), posto);
         const __m256i iniziale = _mm256_blendv_epi8(
-            _mm256_blendv_epi8(basso, alto, _mm256_slli_epi16(posto, 3)), uno(s.iniziale), marca);
+            _mm256_blendv_epi8(basso, alto, _mm256_slli_epi16(posto, 3)), uno8(s.iniziale), marca);
         const __m256i consonante =
-            _mm256_and_si256(_mm256_blendv_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(marca, uno(1)),
+            _mm256_and_si256(_mm256_blendv_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(marca, uno8(1)),
                                                                   _mm256_setzero_si256()),
-                                                uno(static_cast<char>(-int{s.consonante})), marca),
+                                                uno8(static_cast<char>(-int{s.consonante})), marca),
                              byteDi(primo[k].lettere));
         const __m256i inizi = byteDi(primo[k].inizi);
         __m256i v = _mm256_blendv_epi8(u, prima, _mm256_andnot_si256(inizi, consonante));

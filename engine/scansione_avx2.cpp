@@ -18,6 +18,7 @@
 ZIRBOLESE_ISTRUZIONI_INIZIO("avx2,bmi,bmi2,popcnt,lzcnt")
 
 #include "lettere.h"
+#include "lettere_avx2.h"
 
 namespace zirbolese::detail {
 
@@ -79,43 +80,6 @@ constexpr Espansione<W> espansione = [] {
     return e;
 }();
 
-// Bit 1 << (h & 7) of the first table at l where h and l are a small vowel's high and low
-// nibbles: a letter's code | 0x20 is a vowel's where the two tables' entries at its two nibbles
-// share a bit.
-struct Nibble {
-    std::array<std::uint8_t, 16> basso, alto;
-};
-constexpr Nibble nibbleVocali = [] {
-    Nibble t{};
-    for (const char v : vocali) {
-        const auto f = static_cast<std::uint8_t>(v | 0x20);
-        t.basso[f & 15] |= static_cast<std::uint8_t>(1u << ((f >> 4) & 7));
-        t.alto[f >> 4] = static_cast<std::uint8_t>(1u << ((f >> 4) & 7));
-    }
-    return t;
-}();
-
-inline __m256i tavola(const std::array<std::uint8_t, 16>& t) {
-    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data())));
-}
-
-inline __m256i uno8(std::uint8_t c) {
-    return _mm256_set1_epi8(static_cast<char>(c));
-}
-
-// All ones in each byte that is a letter: (u | 0x20) - 'a' below 26, an unsigned compare made
-// of min and equality, as AVX2 has no unsigned compare.
-inline __m256i lettere8(__m256i u) {
-    const __m256i x = _mm256_sub_epi8(_mm256_or_si256(u, uno8(0x20)), uno8('a'));
-    return _mm256_cmpeq_epi8(_mm256_min_epu8(x, uno8(25)), x);
-}
-
-inline __m256i lettere16(__m256i u) {
-    const __m256i x =
-        _mm256_sub_epi16(_mm256_or_si256(u, _mm256_set1_epi16(0x20)), _mm256_set1_epi16('a'));
-    return _mm256_cmpeq_epi16(_mm256_min_epu16(x, _mm256_set1_epi16(25)), x);
-}
-
 // What a step of 32 units finds: each unit's state and its closing's first unit, as bytes,
 // and where words end, as bits.
 struct Esito {
@@ -165,12 +129,7 @@ template <bool parziale, typename C>
                            _mm256_set1_epi8(static_cast<char>(codice(s.prima))), j);
 
     // All ones where the first letter is a consonant.
-    const __m256i f = _mm256_or_si256(iniziale, uno8(0x20));
-    const __m256i consonante = _mm256_cmpeq_epi8(
-        _mm256_and_si256(_mm256_shuffle_epi8(tavola(nibbleVocali.basso), f),
-                         _mm256_shuffle_epi8(tavola(nibbleVocali.alto),
-                                             _mm256_and_si256(_mm256_srli_epi16(f, 4), uno8(15)))),
-        _mm256_setzero_si256());
+    const __m256i consonante = nonVocali(iniziale);
     const __m256i chiusure = _mm256_blendv_epi8(uno8(static_cast<std::uint8_t>(suffissoVocale[0])),
                                                 iniziale, consonante);
     // chiudeConsonante at every end, | tolta at a consonant start and at a vowel word's end.
