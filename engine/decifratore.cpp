@@ -2,6 +2,8 @@
 
 #include "funzioni_scansione.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -89,9 +91,26 @@ template <UnitaScansione C>
 typename NucleoDecifrazione<C>::Avanzamento
 NucleoDecifrazione<C>::decodificaBlocco(const C* p, std::size_t n, const C* limite, C* uscita,
                                         Consulto& consulto) {
-    if constexpr (sizeof(C) == 1)
-        if (const FunzioneDecodifica vettoriale = funzioniAttive().decodificaOtto)
+    if (const FunzioneDecodifica vettoriale = funzioniAttive().decodificaOtto) {
+        if constexpr (sizeof(C) == 1) {
             return vettoriale(p, n, uscita, consulto);
+        } else {
+            // UTF-16 with no unit past U+00FF, as most Latin text is, decoded as bytes, a
+            // byte a unit: the letters are the same, and every other unit comes back as it was.
+            char16_t tutte = 0;
+            for (std::size_t k = 0; k < n; ++k)
+                tutte |= p[k];
+            if (tutte < 0x100) {
+                std::array<char, blocco> byte;
+                std::array<char, blocco + margine> decifrati;
+                std::transform(p, p + n, byte.begin(), [](C c) { return static_cast<char>(c); });
+                const auto fatto = vettoriale(byte.data(), n, decifrati.data(), consulto);
+                std::transform(decifrati.begin(), decifrati.begin() + fatto.scritti, uscita,
+                               [](char c) { return C(static_cast<unsigned char>(c)); });
+                return {fatto.letti, fatto.scritti};
+            }
+        }
+    }
     C* w = uscita;
     // Runs of up to `margine` units are copied with one fixed-size move, which the compiler
     // inlines: the output has that much room past the block, and decoding never lengthens

@@ -222,14 +222,16 @@ void TestDecifratore::giroCompleto() {
     // Random texts of letters and other units, encoded, then decoded in random pieces, with
     // no dictionary, in both encodings: every word comes back but "t" + X + "s" with X
     // beginning with a vowel, whose translation X + "sta" also comes from X, the fixed rule's
-    // choice. Texts of up to 700 characters, and some past the decoder's block of 4096 units.
+    // choice. Texts of up to 700 characters, and some past the decoder's block of 4096 units;
+    // half of them with no unit past U+00FF.
     QRandomGenerator caso(20260101);
     const std::u16string_view alfabeto = u"aeiouAEIOUtsbTSzZ .,'\r\nàé😀";
     for (int prova = 0; prova < 600; ++prova) {
         std::u16string testo;
         const int n = caso.bounded(prova % 50 == 0 ? 9000 : 700);
+        const int unita = int(alfabeto.size()) - (prova % 2 == 0 ? 0 : 2); // without the emoji
         for (int k = 0; k < n; ++k)
-            testo += alfabeto[static_cast<std::size_t>(caso.bounded(int(alfabeto.size())))];
+            testo += alfabeto[static_cast<std::size_t>(caso.bounded(unita))];
 
         // The expected text, word by word.
         std::u16string atteso;
