@@ -163,14 +163,26 @@ Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita, Consu
 
     // The words with two origins: the vowel origin, by the fixed rule, unless the dictionary
     // chooses the consonant one. Most have no word to ask about (Decisioni), once asked.
+    // Their ends first listed, four a step with no test and the rest of a step's, rarely any,
+    // in a loop: a loop over each step's words would end at a count that prose does not
+    // foretell.
     const auto perOgniDue = [&](auto&& decide) {
+        std::array<std::uint16_t, NucleoDecifrazione<char>::blocco / 4 + 4> termini;
+        std::size_t quanti = 0;
         for (std::size_t k = 0; k < passi; ++k) {
-            for (std::uint32_t due = primo[k].vocale; due != 0; due &= due - 1) {
-                const std::size_t termine = k * N + static_cast<std::size_t>(std::countr_zero(due));
-                const std::size_t inizio = inizioDi(primo, termine - 1);
-                if (decide(std::string_view(p + inizio, termine - inizio)))
-                    primo[k].vocale &= ~(due & -due);
-            }
+            std::uint32_t due = primo[k].vocale;
+            const auto tutti = static_cast<std::size_t>(std::popcount(due));
+            for (std::size_t i = 0; i < 4; ++i, due &= due - 1)
+                termini[quanti + i] = static_cast<std::uint16_t>(k * N + std::countr_zero(due));
+            for (std::size_t i = 4; i < tutti; ++i, due &= due - 1)
+                termini[quanti + i] = static_cast<std::uint16_t>(k * N + std::countr_zero(due));
+            quanti += tutti;
+        }
+        for (std::size_t i = 0; i < quanti; ++i) {
+            const std::size_t termine = termini[i];
+            const std::size_t inizio = inizioDi(primo, termine - 1);
+            if (decide(std::string_view(p + inizio, termine - inizio)))
+                primo[termine / N].vocale &= ~(std::uint32_t{1} << (termine % N));
         }
     };
     const bool qualcheDue =
