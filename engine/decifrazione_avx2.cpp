@@ -32,14 +32,17 @@ using Avanzamento = NucleoDecifrazione<char>::Avanzamento;
 constexpr std::size_t N = 32;
 constexpr std::size_t passiMassimi = NucleoDecifrazione<char>::blocco / N;
 
-// For each 8 bits of bytes kept, the byte shuffle that packs those bytes to the left.
+// For each 8 bits of bytes kept, the byte shuffle that packs those bytes to the left: of the
+// low 8 bytes of a vector, and of the high 8.
 constexpr auto tavolaImpacco = [] {
-    std::array<std::uint64_t, 256> t{};
-    for (std::size_t chiave = 0; chiave < t.size(); ++chiave) {
-        std::size_t k = 0;
-        for (std::size_t i = 0; i < 8; ++i)
-            if ((chiave >> i) & 1)
-                t[chiave] |= std::uint64_t{i} << (8 * k++);
+    std::array<std::array<std::uint64_t, 256>, 2> t{};
+    for (std::size_t meta = 0; meta < 2; ++meta) {
+        for (std::size_t chiave = 0; chiave < 256; ++chiave) {
+            std::size_t k = 0;
+            for (std::size_t i = 0; i < 8; ++i)
+                if ((chiave >> i) & 1)
+                    t[meta][chiave] |= std::uint64_t{8 * meta + i} << (8 * k++);
+        }
     }
     return t;
 }();
@@ -64,7 +67,6 @@ inline __m256i carica(const char* p) {
 
 // What the first pass finds in a step, one bit a byte.
 struct Passo {
-    std::uint32_t lettere;
     std::uint32_t inizi;
     std::uint32_t fini;       // the byte after each word
     std::uint32_t consonante; // the ends of the words that come back by the consonant rule
@@ -152,7 +154,7 @@ Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita, Consu
         const std::uint32_t consonante = fini & su(a, aP, 1) & su(c, consonantiP, 2);
         const std::uint32_t due =
             consonante & su(t, tP, 2) & su(s, sP, 3) & static_cast<std::uint32_t>(somma) & ~l;
-        primo[k] = {l, inizi, fini, consonante, due};
+        primo[k] = {inizi, fini, consonante, due};
         lettereP = l;
         consonantiP = c;
         aP = a;
@@ -254,7 +256,7 @@ Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita, Consu
             _mm256_and_si256(_mm256_blendv_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(marca, uno8(1)),
                                                                   _mm256_setzero_si256()),
                                                 uno8(static_cast<char>(-int{s.consonante})), marca),
-                             byteDi(primo[k].lettere));
+                             lettere8(u));
         const __m256i inizi = byteDi(primo[k].inizi);
         __m256i v = _mm256_blendv_epi8(u, prima, _mm256_andnot_si256(inizi, consonante));
         v = _mm256_blendv_epi8(v, iniziale, _mm256_and_si256(inizi, consonante));
@@ -266,8 +268,7 @@ Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita, Consu
         for (std::size_t q = 0; q < 4; ++q) {
             const auto chiave = static_cast<std::uint8_t>(tenuti >> (8 * q));
             const __m128i controllo =
-                _mm_add_epi8(_mm_cvtsi64_si128(static_cast<long long>(tavolaImpacco[chiave])),
-                             _mm_set1_epi8(static_cast<char>(8 * (q & 1))));
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&tavolaImpacco[q & 1][chiave]));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(w),
                              _mm_shuffle_epi8(meta[q / 2], controllo));
             w += std::popcount(chiave);
