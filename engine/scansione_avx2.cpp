@@ -1,5 +1,12 @@
-// The AVX2 path: the portable loop of a word per step (scansione_comune.h) with the letters of
-// 64 units found by AVX2 compares and byte masks, and runs copied in moves of 32 bytes.
+// The AVX2 path: 32 units a step, with no step per word and no branch on the text. A first
+// pass classifies each step as bytes (UTF-16 packed with saturation): the letters, the words'
+// starts and ends as masks; each word's first letter spread across the word by a prefix
+// maximum of the starts' places and fetched to every unit by two in-lane shuffles and a blend;
+// and each unit one of four states (copied; dropped, a word's first consonant; or closing a
+// word that began with a consonant or with a vowel, its closing written before it). A second
+// pass expands each group of 4 bytes, or 2 units of UTF-16, by one byte shuffle from a table
+// keyed by its units' states, with one store. The letter maps of the decoder's scan are made
+// here too; its AVX2 loop is decifrazione_avx2.cpp.
 #include "funzioni_scansione.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
