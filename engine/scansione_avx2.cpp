@@ -290,7 +290,7 @@ std::size_t scandisciBlocco(const C* p, std::size_t n, C* uscita, StatoScansione
     return static_cast<std::size_t>(w - uscita);
 }
 
-// All ones in each byte (or 16-bit unit) that is a letter, for the decoder's letter maps.
+// The top bit of each of 32 bytes, for the letter maps of the decoder's own loop.
 inline std::uint32_t maschera(__m256i byte) {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(byte));
 }
