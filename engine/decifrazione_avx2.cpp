@@ -78,8 +78,10 @@ struct Segni {
     std::uint32_t via;
     std::uint32_t marcaConsonante; // each consonant word's last consonant but one
     std::uint32_t marcaAltra;      // every other word's last letter
-    char iniziale;                 // the first marked consonant of the words that run on
-    bool consonante;               // whether the word open at the step's end is one
+    // The word open at the step's end, from its mark in a later step: whether it is a
+    // consonant word, and its last consonant but one, which goes first.
+    char iniziale;
+    bool consonante;
 };
 
 // The 32 bytes from p[base], those past `fine` as zeros (no letter), through a copy.
@@ -90,7 +92,7 @@ inline __m256i caricaParte(const char* p, std::size_t base, std::size_t fine) {
     return _mm256_load_si256(reinterpret_cast<const __m256i*>(parte.data()));
 }
 
-// The 32 bytes before p[base] + 32 moved down by one: the byte before each, zero before p.
+// The byte before each of the 32 at p[base]: zero before p and past `fine`.
 inline __m256i caricaPrima(const char* p, std::size_t base, std::size_t fine) {
     if (base > 0 && base + N <= fine)
         return carica(p + base - 1);
