@@ -107,6 +107,9 @@ void traduci8Avx2(benchmark::State& state, std::size_t lunghezza) {
 void traduci8Portatile(benchmark::State& state, std::size_t lunghezza) {
     traduciSu<char>(state, lunghezza, zirbolese::Percorso::portatile);
 }
+void traduci16Avx2(benchmark::State& state, std::size_t lunghezza) {
+    traduciSu<char16_t>(state, lunghezza, zirbolese::Percorso::avx2);
+}
 void traduci16Portatile(benchmark::State& state, std::size_t lunghezza) {
     traduciSu<char16_t>(state, lunghezza, zirbolese::Percorso::portatile);
 }
@@ -128,6 +131,9 @@ BENCHMARK_CAPTURE(traduci8Avx2, 16Mi, sediciMi)
 BENCHMARK_CAPTURE(traduci8Portatile, 16Mi, sediciMi)
     ->Name("traduci_utf8_portatile/16Mi")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(traduci16Avx2, 16Mi, sediciMi)
+    ->Name("traduci_avx2/16Mi")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(traduci16Portatile, 16Mi, sediciMi)
     ->Name("traduci_portatile/16Mi")
     ->Unit(benchmark::kMillisecond);
@@ -143,7 +149,10 @@ int main(int argc, char** argv) {
          {"engine_utf8_16Mi_vs_memcpy_avx2", "traduci_utf8_avx2/16Mi", "memcpy_utf8/16Mi", avx2},
          {"engine_utf8_16Mi_vs_memcpy_portatile", "traduci_utf8_portatile/16Mi", "memcpy_utf8/16Mi",
           "portatile"},
+         {"engine_utf8_16Mi_avx2_vs_portatile", "traduci_utf8_avx2/16Mi",
+          "traduci_utf8_portatile/16Mi", avx2},
          {"engine_16Mi_vs_memcpy", "traduci/16Mi", "memcpy/16Mi", percorso},
          {"engine_16Mi_vs_memcpy_portatile", "traduci_portatile/16Mi", "memcpy/16Mi", "portatile"},
+         {"engine_16Mi_avx2_vs_portatile", "traduci_avx2/16Mi", "traduci_portatile/16Mi", avx2},
          {"engine_16Mi_vs_32765", "traduci/16Mi", "traduci/32765", percorso}});
 }

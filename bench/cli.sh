@@ -12,6 +12,10 @@
 #   pig_vs_cli                pig's time / our time on one thread
 #   decode_vs_encode          decoding 100 MB / encoding 100 MB, each on one thread
 #   decode_nodict_vs_encode   the same, decoding with no dictionary found (an empty DICPATH)
+#   decode_j1_vs_encode_j1    decoding 100 MB / encoding 100 MB, each on one thread (the name
+#                             the engine's figures go by)
+#   decode_j1_vs_encode_j1_avx2   the same on the AVX2 path, forced, as most machines run it
+#                             (on a machine without AVX2 both run the portable path)
 # Usage: bench/cli.sh BUILD_FOLDER   (a build with the zirbolese-cli target built)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -68,3 +72,7 @@ decode_nodict() { DICPATH=$senza_dizionario "$cli" -d -j 1 < "$translation" > /d
 cat "$translation" > /dev/null
 coppia decode_vs_encode decode cli1
 coppia decode_nodict_vs_encode decode_nodict cli1
+coppia decode_j1_vs_encode_j1 decode cli1
+decode_avx2() { ZIRBOLESE_SIMD=avx2 "$cli" -d -j 1 < "$translation" > /dev/null; }
+cli1_avx2() { ZIRBOLESE_SIMD=avx2 "$cli" -j 1 < "$input" > /dev/null; }
+coppia decode_j1_vs_encode_j1_avx2 decode_avx2 cli1_avx2

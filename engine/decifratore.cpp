@@ -1,7 +1,9 @@
 #include "zirbolese/decifratore.h"
 
-#include "percorsi.h"
+#include "funzioni_scansione.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -19,7 +21,7 @@ namespace {
 
 // Asks the dictionary about a whole word with two origins. Letters are ASCII, so a word of
 // char16_t letters becomes a string of the same letters.
-template <CodeUnit C> bool chiedi(std::basic_string_view<C> parola, Dizionario* dizionario) {
+template <CodeUnit C> bool chiediDi(std::basic_string_view<C> parola, Dizionario* dizionario) {
     const std::size_t n = parola.size();
     std::array<char, origineMassima> consonante;
     if (dizionario == nullptr || n - 1 > consonante.size())
@@ -32,19 +34,17 @@ template <CodeUnit C> bool chiedi(std::basic_string_view<C> parola, Dizionario* 
     return sceglieConsonante(dizionario, origineVocale, origineConsonante);
 }
 
-// Whether a whole word with two origins goes by its consonant origin, as the dictionary
-// decides: from its list, if it has one.
-template <CodeUnit C> bool decideConsonante(std::basic_string_view<C> parola, Consulto& consulto) {
-    if (consulto.dizionario == nullptr)
-        return false;
-    if (!consulto.chiesto) {
-        consulto.decisioni = consulto.dizionario->decisioni();
-        consulto.chiesto = true;
-    }
-    if (consulto.decisioni != nullptr)
-        return consulto.decisioni->consonante(parola);
-    return chiedi(parola, consulto.dizionario);
+} // namespace
+
+bool chiedi(std::string_view parola, Dizionario* dizionario) {
+    return chiediDi(parola, dizionario);
 }
+
+bool chiedi(std::u16string_view parola, Dizionario* dizionario) {
+    return chiediDi(parola, dizionario);
+}
+
+namespace {
 
 // Every vowel rule's ending is also a consonant rule's: "sta" ends in a consonant and "a".
 static_assert(suffissoVocale.back() == suffissoConsonante && !isVocale(suffissoVocale[1]));
@@ -91,6 +91,26 @@ template <UnitaScansione C>
 typename NucleoDecifrazione<C>::Avanzamento
 NucleoDecifrazione<C>::decodificaBlocco(const C* p, std::size_t n, const C* limite, C* uscita,
                                         Consulto& consulto) {
+    if (const FunzioneDecodifica vettoriale = funzioniAttive().decodificaOtto) {
+        if constexpr (sizeof(C) == 1) {
+            return vettoriale(p, n, uscita, consulto);
+        } else {
+            // UTF-16 with no unit past U+00FF, as most Latin text is, decoded as bytes, a
+            // byte a unit: the letters are the same, and every other unit comes back as it was.
+            char16_t tutte = 0;
+            for (std::size_t k = 0; k < n; ++k)
+                tutte |= p[k];
+            if (tutte < 0x100) {
+                std::array<char, blocco> byte;
+                std::array<char, blocco + margine> decifrati;
+                std::transform(p, p + n, byte.begin(), [](C c) { return static_cast<char>(c); });
+                const auto fatto = vettoriale(byte.data(), n, decifrati.data(), consulto);
+                std::transform(decifrati.begin(), decifrati.begin() + fatto.scritti, uscita,
+                               [](char c) { return C(static_cast<unsigned char>(c)); });
+                return {fatto.letti, fatto.scritti};
+            }
+        }
+    }
     C* w = uscita;
     // Runs of up to `margine` units are copied with one fixed-size move, which the compiler
     // inlines: the output has that much room past the block, and decoding never lengthens

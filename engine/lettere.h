@@ -15,8 +15,8 @@ namespace {
 // The letters among the n <= 64 units at p, one bit each, bit k for p[k]. The units are first
 // tested side by side into bytes, in a loop that the compiler turns into vector compares of the
 // units' own width in any instruction set, and each 8 bytes are then gathered into 8 bits by
-// one multiplication. (SSE2's byte mask instruction, written by hand, was about 5% faster on
-// the byte path only: not worth code for one instruction set.)
+// one multiplication. (SSE2's byte mask instruction, written by hand, gains little, on the byte
+// path only: not worth code for one instruction set.)
 template <typename C>
 [[gnu::always_inline]] inline std::uint64_t mappaLettere(const C* p, std::size_t n) {
     std::array<std::uint8_t, 64> lettere{};

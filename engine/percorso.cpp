@@ -1,14 +1,16 @@
 // Choosing the scanner's path: what the CPU can run, lowered by ZIRBOLESE_SIMD.
 //
-// The paths are compiled with the compiler's own target pragmas (regione.h) and chosen here by
-// cpuid, rather than through a portable vector library's dispatch: the fastest path is written
-// around AVX-512 VBMI2's byte compress and expand and a masked two-table permutation, which a
-// library emulates elsewhere, and three paths behind one function pointer each need no more
+// The paths are compiled with the compiler's own target pragmas (insieme_istruzioni.h) and chosen
+// here by cpuid, rather than through a portable vector library's dispatch: the fastest path is
+// written around AVX-512 VBMI2's byte compress and expand and a masked two-table permutation, which
+// a library emulates elsewhere, and three paths behind one function pointer each need no more
 // machinery; the engine keeps no dependency, for the command-line package and WebAssembly.
-#include "percorsi.h"
+#include "funzioni_scansione.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -32,6 +34,11 @@ const detail::Funzioni& funzioniDi(Percorso percorso) noexcept {
 }
 
 bool cpuEsegue(Percorso percorso) noexcept {
+#if defined(ZIRBOLESE_INTRINSECHE)
+    // The AVX-512 kernel built over portable intrinsics, for the tests: any CPU runs it.
+    if (percorso == Percorso::avx512)
+        return true;
+#endif
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     __builtin_cpu_init();
     const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
@@ -54,12 +61,14 @@ bool cpuEsegue(Percorso percorso) noexcept {
 Percorso percorsoIniziale() noexcept {
     Percorso massimo = Percorso::avx512;
     if (const char* chiesto = std::getenv("ZIRBOLESE_SIMD")) {
-        const std::string_view nome(chiesto);
-        if (nome == "sse2")
-            massimo = Percorso::portatile;
-        for (std::size_t k = 0; k < nomi.size(); ++k)
-            if (nome == nomi[k])
-                massimo = static_cast<Percorso>(k);
+        const auto k = std::find(nomi.begin(), nomi.end(), std::string_view(chiesto));
+        if (k != nomi.end())
+            massimo = static_cast<Percorso>(k - nomi.begin());
+        else // said once, as the first scan chooses
+            std::fprintf(stderr,
+                         "ZIRBOLESE_SIMD=%s: nessun percorso con questo nome "
+                         "(portatile, avx2, avx512), ignorato\n",
+                         chiesto);
     }
     for (int k = static_cast<int>(massimo); k > 0; --k)
         if (percorsoDisponibile(static_cast<Percorso>(k)))

@@ -1,5 +1,5 @@
 // The scanner's blocks, each handed to the path that percorso.cpp chose.
-#include "percorsi.h"
+#include "funzioni_scansione.h"
 
 namespace zirbolese {
 

@@ -5,13 +5,23 @@
 // slots each, three for a closing and one for the unit, and one compress keeps the slots that
 // belong: a closing's before each end, and every unit but a word's first consonant. The
 // closing of a word that begins with a vowel is "sta", else its first letter and "a".
-#include "percorsi.h"
+//
+// A build may define ZIRBOLESE_INTRINSECHE as a header that defines the same intrinsics for the
+// baseline instruction set, as the tests do over a portable implementation: the kernel is then
+// compiled for the baseline instruction set, and its logic runs on any CPU.
+#include "funzioni_scansione.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-
-#include "regione.h"
-
+#if defined(ZIRBOLESE_INTRINSECHE)
+#include ZIRBOLESE_INTRINSECHE
+#define ZIRBOLESE_AVX512_COMPILATO
+#elif defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include "insieme_istruzioni.h"
 #include <immintrin.h>
+#define ZIRBOLESE_AVX512_COMPILATO
+#define ZIRBOLESE_AVX512_NATIVO
+#endif
+
+#if defined(ZIRBOLESE_AVX512_COMPILATO)
 
 #include <algorithm>
 #include <array>
@@ -20,7 +30,10 @@
 #include <cstdint>
 #include <cstring>
 
-ZIRBOLESE_REGIONE_INIZIO("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")
+#if defined(ZIRBOLESE_AVX512_NATIVO)
+ZIRBOLESE_ISTRUZIONI_INIZIO(
+    "avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")
+#endif
 
 namespace zirbolese::detail {
 
@@ -73,9 +86,9 @@ constexpr std::uint64_t slotCostanti = 0x6666666666666666;
 constexpr std::uint64_t ogniQuattro = 0x1111111111111111;
 
 // What differs between bytes and UTF-16: the unit's width in the vector instructions.
-// carica loads a whole vector plainly and only the last, partial one with a mask: on 16 Mi
-// bytes masked loads throughout took the scan from 0.30 to 0.53 ns a byte, as if the
-// hardware prefetcher did not follow them.
+// carica loads a whole vector plainly and only the last, partial one with a mask: with masked
+// loads throughout, a long text is scanned much more slowly, as if the hardware prefetcher
+// did not follow them.
 struct Byte {
     using C = char;
     using T = std::uint8_t;
@@ -126,7 +139,8 @@ struct Sedici {
         return _mm512_cmplt_epu16_mask(x, _mm512_set1_epi16(26));
     }
     static Maschera vocali(Maschera k, __m512i u) {
-        const __m512i v = _mm512_permutexvar_epi16(u, tavolaVocali<T, N>.carica());
+        const __m512i tavola = tavolaVocali<T, N>.carica();
+        const __m512i v = _mm512_permutexvar_epi16(u, tavola);
         return _mm512_mask_test_epi16_mask(k, v, v);
     }
     static __m512i comprimi(Maschera k, __m512i u) { return _mm512_maskz_compress_epi16(k, u); }
@@ -156,13 +170,12 @@ std::size_t scandisciBlocco(const typename U::C* p, std::size_t n, typename U::C
 
     // Written first into a buffer that stays in the first-level cache, then copied out in
     // one go: the vector stores, each of 64 bytes, overlapping and mostly across two cache
-    // lines, cost twice as much again where they went straight to memory not yet in cache.
+    // lines, cost much more where they go straight to memory not yet in cache.
     alignas(64) std::array<C, Scansione<C>::spazioBlocco> vicino;
     C* w = vicino.data();
     // The lines that the copy out will write, asked for now, so that they arrive while the
-    // block is scanned: without this the copy waited on each line in turn, and on 16 Mi bytes
-    // the scan took almost twice its time in cache (0.47 against 0.26 ns a byte). A read
-    // prefetch serves: a line that no other core holds comes back exclusive, ready to write.
+    // block is scanned: without this the copy waits on each line in turn. A read prefetch
+    // serves: a line that no other core holds comes back exclusive, ready to write.
     // The room asked for is that of prose (spazioStimato); past it the copy just waits.
     for (std::size_t k = 0; k < spazioStimato(n) * sizeof(C); k += 64)
         _mm_prefetch(reinterpret_cast<const char*>(uscita) + k, _MM_HINT_T0);
@@ -242,17 +255,27 @@ void mappeBlocco(const typename U::C* p, std::size_t n, std::uint64_t* mappe) {
 
 } // namespace
 
+// Decoding on the AVX2 decoder, which every CPU with this path runs; over portable intrinsics,
+// which any CPU runs, on the decoder's own loop.
+#if defined(ZIRBOLESE_AVX512_NATIVO)
+constexpr FunzioneDecodifica decodifica = &decodificaOttoAvx2;
+#else
+constexpr FunzioneDecodifica decodifica = nullptr;
+#endif
+
 const Funzioni funzioniAvx512{&scandisciBlocco<Byte>, &scandisciBlocco<Sedici>, &mappeBlocco<Byte>,
-                              &mappeBlocco<Sedici>};
+                              &mappeBlocco<Sedici>, decodifica};
 
 } // namespace zirbolese::detail
 
-ZIRBOLESE_REGIONE_FINE
+#if defined(ZIRBOLESE_AVX512_NATIVO)
+ZIRBOLESE_ISTRUZIONI_FINE
+#endif
 
 #else
 
 namespace zirbolese::detail {
-const Funzioni funzioniAvx512{nullptr, nullptr, nullptr, nullptr};
+const Funzioni funzioniAvx512{nullptr, nullptr, nullptr, nullptr, nullptr};
 } // namespace zirbolese::detail
 
 #endif

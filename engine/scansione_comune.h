@@ -1,7 +1,7 @@
-// The scanner's loop of a word per step, for any instruction set: the portable path, and the
-// AVX2 path with its own letter map and moves. Each path's file includes this inside its own
-// instruction set's region; being in an unnamed namespace, each gets a copy of its own, which
-// no other path's copy can stand in for at link time. Private to the engine.
+// The scanner's loop of a word per step, for any instruction set: the portable path's. A path's
+// file includes this inside its own instruction set's functions (insieme_istruzioni.h); being
+// in an unnamed namespace, each gets a copy of its own, which no other path's copy can stand in
+// for at link time. Private to the engine.
 #pragma once
 
 #include "zirbolese/traduttore.h"
@@ -21,10 +21,9 @@ namespace {
 
 // Runs are copied in moves of 16 bytes, one vector move in any instruction set: most words
 // and gaps between them fit one (8 units of UTF-16, 16 bytes), where moves of 16 units of
-// UTF-16 took two stores for every run; with the steps by word below, this took a seventh off
-// the time on 16 Mi units of prose (32 ms to 28 ms). A move may write past the end of its run, into
-// room that the next write covers or that the output block keeps past its end (Scansione::margine).
-// A path may choose moves of 32 bytes (Mappa::byteMossa), one AVX2 move.
+// UTF-16 would take two stores for every run. A move may write past the end of its run, into
+// room that the next write covers or that the output block keeps past its end
+// (Scansione::margine). A path may choose moves of 32 bytes (M::byteMossa), one AVX2 move.
 template <typename M, typename C> constexpr std::size_t mossa = M::byteMossa / sizeof(C);
 
 template <typename M, typename C> [[gnu::always_inline]] inline void muovi(C* a, const C* da) {
@@ -33,8 +32,8 @@ template <typename M, typename C> [[gnu::always_inline]] inline void muovi(C* a,
 
 // A run of more than one move, in whole moves, the last one ending exactly where the run ends:
 // a call of memmove cost more than the copy on the runs of 17 to 100 units that Italian prose
-// has. Out of line, so that the common case below stays small; with the state in locals,
-// inlining the common case took a seventh off the time on prose (37 ms to 32 ms for 16 Mi).
+// has. Out of line, so that the common case below stays small enough to be inlined, with the
+// scan's state in registers.
 template <typename M, typename C>
 [[gnu::noinline]] void copiaLunga(C* a, const C* da, std::size_t n) {
     if (n >= mossa<M, C>) {
@@ -63,8 +62,8 @@ template <typename M, bool sicuro, typename C>
 // What a word's first letter decides, looked up in a table made from the rules: the length of
 // the opening, and the closing as four units, written with one store, of which the first
 // `lunghezza` count (the units after them are covered by the next write). Choosing by masks
-// took a dozen steps for each word, and writing the closing unit by unit three stores: the
-// table and the one store bought about a tenth of the scan's time on prose.
+// takes a dozen steps for each word, and writing the closing unit by unit three stores; the
+// table takes one load, the closing one store.
 template <typename C> struct Estremi {
     std::array<C, 4> chiusura;
     std::uint8_t lunghezza;
@@ -96,8 +95,8 @@ template <typename C> C* chiudiParola(C* a, const Estremi<C>& parola) {
 }
 
 // One window of n <= 64 units at `base`, with the scan's state; `sicuro` when a whole move
-// from anywhere in the window lies in the input, which spares each copy a test (with the
-// table of first letters, a sixth of the time: 19 ms to 16 ms for 16 Mi units).
+// from anywhere in the window lies in the input, which spares each copy a test of the input's
+// end.
 template <typename M, bool sicuro, typename C> struct Finestra {
     C*& w;
     const C*& da;

@@ -1,7 +1,7 @@
 // The portable path: plain C++, which the compiler vectorises for the baseline instruction set
 // (SSE2 on x86-64, SIMD128 for WebAssembly when built with it).
+#include "funzioni_scansione.h"
 #include "lettere.h"
-#include "percorsi.h"
 #include "scansione_comune.h"
 
 namespace zirbolese::detail {
@@ -17,8 +17,8 @@ struct Portatile {
 
 } // namespace
 
-const Funzioni funzioniPortatili{&scandisciBlocco<Portatile, char>,
-                                 &scandisciBlocco<Portatile, char16_t>,
-                                 &mappeBlocco<Portatile, char>, &mappeBlocco<Portatile, char16_t>};
+const Funzioni funzioniPortatili{
+    &scandisciBlocco<Portatile, char>, &scandisciBlocco<Portatile, char16_t>,
+    &mappeBlocco<Portatile, char>, &mappeBlocco<Portatile, char16_t>, nullptr};
 
 } // namespace zirbolese::detail

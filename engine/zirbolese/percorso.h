@@ -1,7 +1,8 @@
 // Which of the scanner's compiled paths runs: the best vector unit that the CPU has, chosen
 // at the first scan, or a lower one that the environment variable ZIRBOLESE_SIMD asks for
-// (portatile, sse2, avx2, avx512), so that tests and benchmarks reach every path on one
-// machine. Every path gives the same output, unit for unit.
+// (portatile, avx2, avx512; another name is refused with a message and lowers nothing), so
+// that tests and benchmarks reach every path on one machine. Every path gives the same output,
+// unit for unit.
 #pragma once
 
 #include <string_view>

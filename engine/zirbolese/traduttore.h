@@ -86,8 +86,8 @@ public:
             if constexpr (SinkDiretto<S, C>) {
                 risultato.conferma(traduciBlocco(blocco, risultato.riserva(spazioBlocco)));
             } else if constexpr (std::is_same_v<S, std::basic_string<C>>) {
-                // Straight into the string: clearing the room first costs less than copying a
-                // block into it, which took a fifth of the time on prose.
+                // Straight into the string: clearing the room first costs less than copying
+                // each block into it from a buffer.
                 const std::size_t prima = risultato.size();
                 risultato.resize(prima + spazioBlocco);
                 risultato.resize(prima + traduciBlocco(blocco, risultato.data() + prima));

@@ -1,3 +1,5 @@
+#include "percorso_chiesto.h"
+
 #include <zirbolese/decifratore.h>
 #include <zirbolese/traduttore.h>
 
@@ -193,30 +195,43 @@ void TestDecifratore::dizionarioSoloPerLeParoleAmbigue() {
     QCOMPARE(dizionario.domande, 1);
 }
 
+namespace {
+
+// Encodes `testo`, then decodes it in random pieces of up to `pezzoMassimo` units.
+template <typename C>
+std::basic_string<C> andataERitorno(std::basic_string_view<C> testo, QRandomGenerator& caso,
+                                    int pezzoMassimo) {
+    std::basic_string<C> tradotto;
+    zirbolese::Scansione<C> scansione;
+    scansione.scandisci(testo, tradotto);
+    scansione.chiudi(tradotto);
+    zirbolese::Decifratore<C> decifratore;
+    std::basic_string<C> decifrato;
+    for (std::size_t i = 0; i < tradotto.size();) {
+        const auto pezzo = 1 + static_cast<std::size_t>(caso.bounded(pezzoMassimo));
+        decifratore.decifra(std::basic_string_view<C>(tradotto).substr(i, pezzo), decifrato);
+        i += pezzo;
+    }
+    decifratore.chiudi(decifrato);
+    return decifrato;
+}
+
+} // namespace
+
 void TestDecifratore::giroCompleto() {
     // Random texts of letters and other units, encoded, then decoded in random pieces, with
-    // no dictionary: every word comes back but "t" + X + "s" with X beginning with a vowel,
-    // whose translation X + "sta" also comes from X, the fixed rule's choice.
+    // no dictionary, in both encodings: every word comes back but "t" + X + "s" with X
+    // beginning with a vowel, whose translation X + "sta" also comes from X, the fixed rule's
+    // choice. Texts of up to 700 characters, and some past the decoder's block of 4096 units;
+    // half of them with no unit past U+00FF.
     QRandomGenerator caso(20260101);
     const std::u16string_view alfabeto = u"aeiouAEIOUtsbTSzZ .,'\r\nàé😀";
-    for (int prova = 0; prova < 300; ++prova) {
+    for (int prova = 0; prova < 600; ++prova) {
         std::u16string testo;
-        const int n = caso.bounded(200);
+        const int n = caso.bounded(prova % 50 == 0 ? 9000 : 700);
+        const int unita = int(alfabeto.size()) - (prova % 2 == 0 ? 0 : 2); // without the emoji
         for (int k = 0; k < n; ++k)
-            testo += alfabeto[static_cast<std::size_t>(caso.bounded(int(alfabeto.size())))];
-        std::u16string tradotto;
-        zirbolese::Scansione<char16_t> scansione;
-        scansione.scandisci(std::u16string_view(testo), tradotto);
-        scansione.chiudi(tradotto);
-
-        zirbolese::Decifratore<char16_t> decifratore;
-        std::u16string decifrato;
-        for (std::size_t i = 0; i < tradotto.size();) {
-            const std::size_t pezzo = 1 + static_cast<std::size_t>(caso.bounded(40));
-            decifratore.decifra(std::u16string_view(tradotto).substr(i, pezzo), decifrato);
-            i += pezzo;
-        }
-        decifratore.chiudi(decifrato);
+            testo += alfabeto[static_cast<std::size_t>(caso.bounded(unita))];
 
         // The expected text, word by word.
         std::u16string atteso;
@@ -234,9 +249,19 @@ void TestDecifratore::giroCompleto() {
             atteso += ambigua ? parola.substr(1, parola.size() - 2) : parola;
             i = j;
         }
-        QCOMPARE(QString::fromStdU16String(decifrato), QString::fromStdU16String(atteso));
+        const int pezzoMassimo = caso.bounded(2) ? 40 : 5000;
+        QCOMPARE(QString::fromStdU16String(
+                     andataERitorno(std::u16string_view(testo), caso, pezzoMassimo)),
+                 QString::fromStdU16String(atteso));
+        // In UTF-8 a lone surrogate becomes U+FFFD, in the text and the expected text alike.
+        const std::string utf8 = QString::fromStdU16String(testo).toStdString();
+        QCOMPARE(
+            QByteArray::fromStdString(andataERitorno(std::string_view(utf8), caso, pezzoMassimo)),
+            QString::fromStdU16String(atteso).toUtf8());
     }
 }
 
-QTEST_GUILESS_MAIN(TestDecifratore)
+int main(int argc, char** argv) {
+    return percorsoChiesto::esegui<TestDecifratore>(argc, argv);
+}
 #include "tst_decifratore.moc"

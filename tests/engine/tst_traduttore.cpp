@@ -1,4 +1,5 @@
 #include "esempi.h"
+#include "percorso_chiesto.h"
 
 #include <zirbolese/percorso.h>
 #include <zirbolese/traduttore.h>
@@ -199,17 +200,12 @@ void TestTraduttore::initTestCase() {
 }
 
 void TestTraduttore::theEnvironmentChoosesThePath() {
-    // A forced path that the CPU has is the one that scans: a misspelt or ignored variable
-    // would run every forced test on the best path alone.
-    const QByteArray chiesto = qgetenv("ZIRBOLESE_SIMD");
-    if (chiesto.isEmpty())
+    // A forced path is the one that scans (a misspelt or ignored variable would run every
+    // forced test on the best path alone); a name of no path, such as "sse2", lowers nothing.
+    if (qgetenv("ZIRBOLESE_SIMD").isEmpty())
         QSKIP("ZIRBOLESE_SIMD is not set");
-    const auto percorso = chiesto == "avx512" ? zirbolese::Percorso::avx512
-                          : chiesto == "avx2" ? zirbolese::Percorso::avx2
-                                              : zirbolese::Percorso::portatile;
-    if (!zirbolese::percorsoDisponibile(percorso))
-        QSKIP("the CPU has not the path asked for");
-    QCOMPARE(zirbolese::percorsoAttivo(), percorso);
+    QCOMPARE(zirbolese::percorsoAttivo(),
+             percorsoChiesto::chiesto().value_or(percorsoChiesto::migliore()));
 }
 
 void TestTraduttore::traduciParola_data() {
@@ -445,5 +441,7 @@ void TestTraduttore::hugeInputs() {
             " " + vocale.toStdString() + "sta ");
 }
 
-QTEST_GUILESS_MAIN(TestTraduttore)
+int main(int argc, char** argv) {
+    return percorsoChiesto::esegui<TestTraduttore>(argc, argv);
+}
 #include "tst_traduttore.moc"
