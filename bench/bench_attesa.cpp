@@ -10,6 +10,13 @@
 //   traduci_50M_gui_blocked_s   (the goal: at most 0.1)
 //   traduci_50M_total_s
 //   decifra_50M_gui_blocked_s
+// and the longest stretch when "AGGIORNA" comes 0.3 s and 1.5 s into "TRADUCI" (until both
+// boxes are empty and a further half second has gone by, which a deferred deletion would
+// fall in), and the time from "FINE" 0.3 s into "TRADUCI" to the end of the application, the
+// window and its work gone (each run in a process of its own, as FINE ends its event loop):
+//   aggiorna_0.3s_50M_gui_blocked_s   (the goal for these three: at most 0.1)
+//   aggiorna_1.5s_50M_gui_blocked_s
+//   fine_0.3s_50M_exit_s
 #include "areatesto.h"
 #include "dialoghi.h"
 #include "form1.h"
@@ -23,13 +30,18 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -132,12 +144,96 @@ std::vector<Attesa> incollature(const QString& testo) {
     return tempi;
 }
 
+// A fresh window with the text pasted whole into its input box.
+std::unique_ptr<Form1> conTesto(const QString& testo) {
+    auto finestra = std::make_unique<Form1>();
+    finestra->show();
+    auto* const area = finestra->findChild<AreaTesto*>(QStringLiteral("txtArea"));
+    QGuiApplication::clipboard()->setText(testo);
+    area->setFocus();
+    area->paste();
+    if (area->testo().size() != QString(testo).remove(u'\r').size()) {
+        std::fprintf(stderr, "bench_attesa: the paste did not arrive whole\n");
+        std::exit(1);
+    }
+    QCoreApplication::processEvents();
+    return finestra;
+}
+
+// "TRADUCI", then "AGGIORNA" `dopo` seconds later: the longest stretch away from the event
+// loop from "AGGIORNA" on.
+double aggiornaDurante(const QString& testo, double dopo) {
+    const std::unique_ptr<Form1> finestra = conTesto(testo);
+    const auto* const area = finestra->findChild<AreaTesto*>(QStringLiteral("txtArea"));
+    const auto* const risultato = finestra->findChild<QPlainTextEdit*>(QStringLiteral("txtRis"));
+    auto* const traduci = finestra->findChild<QPushButton*>(QStringLiteral("cmdTraduci"));
+    auto* const aggiorna = finestra->findChild<QPushButton*>(QStringLiteral("Command1"));
+    traduci->click();
+    QElapsedTimer orologio;
+    orologio.start();
+    while (orologio.nsecsElapsed() < static_cast<qint64>(dopo * 1e9))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    qint64 vuoti = -1; // when both boxes were first seen empty
+    const Attesa a =
+        misura([aggiorna] { aggiorna->click(); },
+               [&] {
+                   if (vuoti < 0 && area->document()->isEmpty() && risultato->document()->isEmpty())
+                       vuoti = orologio.nsecsElapsed();
+                   return vuoti >= 0 && orologio.nsecsElapsed() - vuoti > 500'000'000;
+               });
+    return a.bloccata;
+}
+
+// The child's side of fine_0.3s: "TRADUCI", "FINE" 0.3 s later, and the seconds from "FINE"
+// to the application gone, printed.
+int fineDurante(int argc, char** argv) {
+    auto app = std::make_unique<bench::ApplicazioneSenzaSchermo>(argc, argv);
+    dialoghi::impostaRisposta([](QMessageBox&) {});
+    auto finestra = conTesto(prosa(false));
+    auto* const traduci = finestra->findChild<QPushButton*>(QStringLiteral("cmdTraduci"));
+    auto* const fine = finestra->findChild<QPushButton*>(QStringLiteral("Command2"));
+    std::chrono::steady_clock::time_point premuto;
+    QTimer::singleShot(0, traduci, [traduci] { traduci->click(); });
+    QTimer::singleShot(300, fine, [fine, &premuto] {
+        premuto = std::chrono::steady_clock::now();
+        fine->click();
+    });
+    QApplication::exec();
+    // As the program's main ends: the window, then the application.
+    finestra.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    app.reset();
+    std::printf("%.3f\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - premuto).count());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--fine") == 0)
+        return fineDurante(argc, argv);
+    std::vector<double> fine;
+    for (int i = 0; i < giri; ++i) {
+        QProcess figlio;
+        figlio.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--fine")});
+        if (!figlio.waitForFinished(120'000) || figlio.exitCode() != 0) {
+            std::fprintf(stderr, "bench_attesa: the run of FINE failed\n");
+            return 1;
+        }
+        fine.push_back(figlio.readAllStandardOutput().trimmed().toDouble());
+    }
+
     bench::ApplicazioneSenzaSchermo app(argc, argv);
     // Past the sixth line every key press warns; nobody is there to answer.
     dialoghi::impostaRisposta([](QMessageBox&) {});
+
+    std::vector<double> aggiorna03;
+    std::vector<double> aggiorna15;
+    for (int i = 0; i < giri; ++i) {
+        aggiorna03.push_back(aggiornaDurante(prosa(false), 0.3));
+        aggiorna15.push_back(aggiornaDurante(prosa(false), 1.5));
+    }
 
     std::vector<double> bloccataIncolla;
     std::vector<double> totaleIncolla;
@@ -159,5 +255,8 @@ int main(int argc, char** argv) {
     stampa("traduci_50M_gui_blocked_s", bloccata);
     stampa("traduci_50M_total_s", totale);
     stampa("decifra_50M_gui_blocked_s", bloccataDecifra);
+    stampa("aggiorna_0.3s_50M_gui_blocked_s", aggiorna03);
+    stampa("aggiorna_1.5s_50M_gui_blocked_s", aggiorna15);
+    stampa("fine_0.3s_50M_exit_s", fine);
     return 0;
 }

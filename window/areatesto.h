@@ -33,6 +33,19 @@ public:
     // The text as typed and pasted: the document's raw text, the pieces of each line joined.
     // A long paste still going in is finished first.
     QString testo();
+    // The same text in parts that another thread can read and join, for a long paste still
+    // going in is left to go on: the box's text before the paste's place, the pasted text from
+    // `daIncollo` on (its line breaks as pasted: pezzi::righeComeNelBox), and the box's text
+    // after the paste's place. A long paste into an empty box, as long as nothing else changed
+    // the box, is the pasted text alone, and nothing is read from the document.
+    struct Parti {
+        QString prima;
+        QString incollo;
+        qsizetype daIncollo = 0;
+        QString dopo;
+        qsizetype size() const { return prima.size() + incollo.size() - daIncollo + dopo.size(); }
+    };
+    Parti parti();
     // Empties the box, and drops what is left of a long paste.
     void svuota();
     QAction* azioneDecifra() const { return decifra; }
@@ -67,6 +80,10 @@ private:
 
     QAction* const decifra;
     std::unique_ptr<pezzi::Inserimento> inserimento;
+    // The long paste that alone makes the box's text, as pasted; null when the box holds
+    // anything else. Every change but the paste's own drops it.
+    QString soloIncollato;
+    bool incollando = false; // while the paste itself changes the document
     QTextCursor cursoreIncolla;
     QBasicTimer passoIncolla;
 };

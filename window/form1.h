@@ -53,7 +53,7 @@ private:
     // is translated on a thread of its own, and consegna puts the result in the box.
     void scriviRisultato(bool decifrare);
     void consegna();
-    // Drops a translation still running.
+    // Drops a translation still running, without waiting for it.
     void ferma();
     // A control by its name in the window's description.
     QWidget* controllo(std::string_view nome) const;
@@ -88,6 +88,6 @@ private:
 
     // Decides the words with two origins. Its files are read at the first such word, not at
     // start; without them the fixed rule decides, silently: the window's only message box is
-    // the length warning.
-    const std::unique_ptr<zirbolese::Dizionario> dizionario;
+    // the length warning. Shared with the jobs, which may end after the window.
+    const std::shared_ptr<zirbolese::Dizionario> dizionario;
 };

@@ -36,6 +36,10 @@ private slots:
     void longPasteFinishedByWhatComesNext_data();
     void longPasteFinishedByWhatComesNext();
     void longPasteDroppedOnAggiornaAndClose();
+    void longPasteGoesOnUnderCommands_data();
+    void longPasteGoesOnUnderCommands();
+    void newJobReplacesARunningOne_data();
+    void newJobReplacesARunningOne();
     void longLinesInPieces();
     void wrapsAnywhereOnlyWithAHugeWord();
     void unusualCharactersPassThrough_data();
@@ -293,6 +297,108 @@ void TestGrandi::longPasteDroppedOnAggiornaAndClose() {
     form.reset();
     QVERIFY(!QGuiApplication::overrideCursor());
     QTest::qWait(100);
+}
+
+void TestGrandi::longPasteGoesOnUnderCommands_data() {
+    QTest::addColumn<QString>("intorno"); // the box's text, the paste going in at its middle
+    QTest::addColumn<int>("comando");     // 0: Alt, Ctrl and Shift alone; 1: TRADUCI; 2: Ctrl+D
+    QTest::newRow("modifiers alone") << QString() << 0;
+    QTest::newRow("TRADUCI, empty box") << QString() << 1;
+    QTest::newRow("TRADUCI, between words") << u"prima dopo"_s << 1;
+    QTest::newRow("Ctrl+D, empty box") << QString() << 2;
+    QTest::newRow("Ctrl+D, between words") << u"prima dopo"_s << 2;
+}
+
+// A key that changes nothing leaves a long paste going in, and TRADUCI and Ctrl+D take the text
+// as it will be once the paste is in: the result is the one of the text whole.
+void TestGrandi::longPasteGoesOnUnderCommands() {
+    QFETCH(QString, intorno);
+    QFETCH(int, comando);
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    area->setFocus();
+    QTest::keyClicks(area, intorno);
+    QTextCursor qui = area->textCursor();
+    qui.setPosition(int(intorno.size() / 2));
+    area->setTextCursor(qui);
+    const QString testo = testoDaIncollare();
+    QGuiApplication::clipboard()->setText(testo);
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::overrideCursor());
+    const QString atteso =
+        intorno.first(intorno.size() / 2) + comeNelBox(testo) + intorno.sliced(intorno.size() / 2);
+
+    if (comando == 0) {
+        for (const Qt::Key tasto : {Qt::Key_Alt, Qt::Key_Control, Qt::Key_Shift}) {
+            QTest::keyPress(area, tasto);
+            QTest::keyRelease(area, tasto);
+        }
+    } else if (comando == 1) {
+        QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    } else {
+        QTest::keyClick(area, Qt::Key_D, Qt::ControlModifier);
+    }
+    QVERIFY(area->document()->characterCount() < atteso.size());
+    if (comando == 0) {
+        // A key that changes the text waits behind the paste, and then goes in after it.
+        QTest::keyClick(area, Qt::Key_X);
+        QVERIFY(ingresso() == atteso + u'x');
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
+    QVERIFY(ingresso() == atteso);
+    const QString durante = risultato();
+    QVERIFY(!durante.isEmpty());
+    if (comando == 1)
+        QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    else
+        QTest::keyClick(area, Qt::Key_D, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!risultato().isEmpty(), 60000);
+    QCOMPARE(durante.size(), risultato().size());
+    QVERIFY(durante == risultato());
+
+    // Once the box changes, its text is read again: a word typed, then the paste undone.
+    QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(area, u" amico"_s);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!risultato().isEmpty(), 60000);
+    QVERIFY(risultato().endsWith(u" amicosta "_s));
+    for (int i = 0; i < 2 && ingresso() != intorno; ++i)
+        QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ingresso(), intorno);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QCOMPARE(risultato(), intorno.isEmpty() ? u"  "_s : u" rimapa opoda "_s);
+}
+
+void TestGrandi::newJobReplacesARunningOne_data() {
+    QTest::addColumn<bool>("decifrare");
+    QTest::newRow("TRADUCI") << false;
+    QTest::newRow("Ctrl+D") << true;
+}
+
+// A command that comes while a long job runs drops it: only the new job's result lands, and
+// nothing of the old one comes after it.
+void TestGrandi::newJobReplacesARunningOne() {
+    QFETCH(bool, decifrare);
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    const int righe = int(AreaTesto::testoLungo / 8) + 1;
+    area->setPlainText(u"uno due\n"_s.repeated(righe));
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QVERIFY(QGuiApplication::overrideCursor());
+    area->setPlainText(u"omaRa iaoca\n"_s.repeated(righe));
+    if (decifrare)
+        QTest::keyClick(area, Qt::Key_D, Qt::ControlModifier);
+    else
+        QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
+    const QString riga = decifrare ? u"Roma ciao"_s : u"omaRasta iaocasta"_s;
+    const QString atteso = (decifrare ? QString() : u" "_s) +
+                           (riga + QChar::ParagraphSeparator).repeated(righe) +
+                           (decifrare ? QString() : u" "_s);
+    QCOMPARE(risultato().size(), atteso.size());
+    QVERIFY(risultato() == atteso);
+    QTest::qWait(300);
+    QVERIFY(risultato() == atteso);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestGrandi::longLinesInPieces() {
