@@ -2,6 +2,7 @@
 
 #include "areatesto.h"
 #include "avvolgimento.h"
+#include "boxrisultato.h"
 #include "codicetasto.h"
 #include "descrizione.h"
 #include "dialoghi.h"
@@ -54,7 +55,7 @@ QWidget* costruisci(const Controllo& riga, QWidget* finestra) {
         w = new AreaTesto(finestra);
         break;
     case Tipo::box:
-        w = new QPlainTextEdit(finestra);
+        w = new BoxRisultato(finestra);
         break;
     case Tipo::pulsante:
         w = new PulsanteColorato(riga.testo, riga.sfondo.value_or(descrizione::sfondo), finestra);
@@ -88,6 +89,14 @@ QWidget* costruisci(const Controllo& riga, QWidget* finestra) {
 
 template <typename W> W* crea(QWidget* finestra, std::string_view nome) {
     return static_cast<W*>(costruisci(descrizione::riga(nome), finestra));
+}
+
+// Shows or hides the help list. Qt's accessibility reports a row of a hidden list as visible,
+// as long as the row would be in view; a hidden row it reports as not.
+void mostraLista(QListWidget* lista, bool mostrata) {
+    for (int i = 0; i < lista->count(); ++i)
+        lista->setRowHidden(i, !mostrata);
+    lista->setVisible(mostrata);
 }
 
 // What a screen reader says of a control.
@@ -156,7 +165,9 @@ void prepara(QWidget* w, const Controllo& riga) {
     // drawn shapes take no mouse input, so the pointer over them is over the window.
     if (riga.tipo != Tipo::linea && riga.tipo != Tipo::riquadro)
         w->setAttribute(Qt::WA_NoMousePropagation);
-    if (!riga.visibile)
+    if (riga.tipo == Tipo::lista)
+        mostraLista(static_cast<QListWidget*>(w), riga.visibile);
+    else if (!riga.visibile)
         w->hide();
 }
 
@@ -207,7 +218,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
-    , txtRis(crea<QPlainTextEdit>(this, "txtRis"))
+    , txtRis(crea<BoxRisultato>(this, "txtRis"))
     , Command3(crea<PulsanteColorato>(this, "Command3"))
     , List1(crea<QListWidget>(this, "List1"))
     , Command2(crea<PulsanteColorato>(this, "Command2"))
@@ -399,6 +410,7 @@ void scartaAParte(std::unique_ptr<QTextDocument> documento) {
 struct Form1::Lavoro {
     struct Esito {
         std::unique_ptr<QTextDocument> documento; // set by the job, before it ends; no thread's
+        QString testo;                            // the document's text
         bool parolaEnorme = false;
     };
     std::shared_ptr<Esito> esito = std::make_shared<Esito>();
@@ -415,6 +427,9 @@ void Form1::decifraParole() {
 
 void Form1::scriviRisultato(bool decifrare) {
     ferma();
+    const descrizione::Didascalia& cosa =
+        decifrare ? descrizione::decifrata : descrizione::tradotta;
+    descrivi(txtRis, cosa.nome, cosa.descrizione);
     AreaTesto::Parti parti = txtArea->parti();
     if (parti.size() < AreaTesto::testoLungo && parti.incollo.isNull()) {
         QString risultato;
@@ -423,6 +438,7 @@ void Form1::scriviRisultato(bool decifrare) {
         else
             traduzione(parti, risultato);
         txtRis->setPlainText(risultato);
+        txtRis->tieni(std::move(risultato));
         return;
     }
     // Over about a fifth of a second: the busy cursor, and the window keeps drawing and can
@@ -441,6 +457,7 @@ void Form1::scriviRisultato(bool decifrare) {
             if (!documento)
                 return;
             esito->parolaEnorme = avvolgimento::haParolaEnorme(risultato);
+            esito->testo = std::move(risultato);
             // The GUI thread takes it from no thread's hands.
             documento->moveToThread(nullptr);
             esito->documento = std::move(documento);
@@ -465,6 +482,7 @@ void Form1::consegna() {
                                                                                 : nullptr);
     documento->setParent(txtRis);
     txtRis->setDocument(documento.release());
+    txtRis->tieni(std::move(fatto->esito->testo));
     avvolgimento::proteggi(txtRis);
 }
 
@@ -497,6 +515,7 @@ void Form1::txtArea_Decifra() {
 
 void Form1::svuotaRisultato() {
     QTextDocument* const vecchio = txtRis->document();
+    txtRis->tieni(QString());
     if (vecchio->parent() != txtRis) {
         txtRis->clear();
         return;
@@ -522,6 +541,7 @@ void Form1::Command1_Click() {
     ferma();
     txtArea->svuota();
     svuotaRisultato();
+    descrivi(txtRis, descrizione::tradotta.nome, descrizione::tradotta.descrizione);
     Shape1->hide();
     Line1->hide();
     caratteri = 0;
@@ -535,11 +555,11 @@ void Form1::Command2_Click() {
 
 void Form1::Command3_Click() {
     if (List1->isHidden()) {
-        List1->show();
+        mostraLista(List1, true);
         Command3->setText(descrizione::gioca.testo);
         descrivi(Command3, descrizione::gioca.nome, descrizione::gioca.descrizione);
     } else {
-        List1->hide();
+        mostraLista(List1, false);
         Command3->setText(descrizione::aiuto.testo);
         descrivi(Command3, descrizione::aiuto.nome, descrizione::aiuto.descrizione);
     }

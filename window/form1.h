@@ -8,6 +8,7 @@
 #include <string_view>
 
 class AreaTesto;
+class BoxRisultato;
 class EtichettaSito;
 class Linea;
 class PulsanteColorato;
@@ -62,7 +63,7 @@ private:
     void coloraSito(QRgb colore, bool grassetto);
 
     // The controls, from the top of the stack down.
-    QPlainTextEdit* const txtRis;
+    BoxRisultato* const txtRis;
     PulsanteColorato* const Command3;
     QListWidget* const List1;
     PulsanteColorato* const Command2;

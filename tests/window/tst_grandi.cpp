@@ -6,6 +6,7 @@
 #include "supporto.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +41,8 @@ private slots:
     void longPasteGoesOnUnderCommands();
     void newJobReplacesARunningOne_data();
     void newJobReplacesARunningOne();
+    void resultCopiedAsShown_data();
+    void resultCopiedAsShown();
     void longLinesInPieces();
     void wrapsAnywhereOnlyWithAHugeWord();
     void unusualCharactersPassThrough_data();
@@ -399,6 +402,62 @@ void TestGrandi::newJobReplacesARunningOne() {
     QTest::qWait(300);
     QVERIFY(risultato() == atteso);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestGrandi::resultCopiedAsShown_data() {
+    QTest::addColumn<int>("righe");
+    QTest::newRow("short") << 3;
+    QTest::newRow("long") << int(AreaTesto::testoLungo / 20) + 1;
+}
+
+// Ctrl+A then Ctrl+C in the balloon, its menu's copy and a part selected by the keyboard give
+// the result as the box shows it, line breaks as LF; after AGGIORNA, nothing is left to copy.
+void TestGrandi::resultCopiedAsShown() {
+    QFETCH(int, righe);
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    area->setPlainText(u"Roma\u00A0e mio\u2028amico\n"_s.repeated(righe));
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!risultato().isEmpty(), 60000);
+    const QString atteso =
+        u' ' + u"omaRa\u00A0esta ioma\u2028amicosta\u2029"_s.repeated(righe) + u' ';
+    QVERIFY(risultato() == atteso);
+    const QString copiato = QString(atteso)
+                                .replace(QChar::ParagraphSeparator, u'\n')
+                                .replace(QChar::LineSeparator, u'\n')
+                                .replace(QChar::Nbsp, u' ');
+
+    QPlainTextEdit* const balloon = box("txtRis");
+    balloon->setFocus();
+    QTest::keyClick(balloon, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(balloon, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text() == copiato);
+
+    QGuiApplication::clipboard()->clear();
+    const std::unique_ptr<QMenu> menu(balloon->createStandardContextMenu());
+    const QList<QAction*> azioni = menu->actions();
+    const auto copia = std::find_if(azioni.begin(), azioni.end(), [](const QAction* a) {
+        return a->objectName() == u"edit-copy"_s;
+    });
+    QVERIFY(copia != azioni.end());
+    (*copia)->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text() == copiato);
+
+    QTest::keyClick(balloon, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(balloon, Qt::Key_Right);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(balloon, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(balloon, Qt::Key_C, Qt::ControlModifier);
+    const QTextCursor scelta = balloon->textCursor();
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        copiato.sliced(scelta.selectionStart(), scelta.selectionEnd() - scelta.selectionStart()));
+
+    QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
+    QGuiApplication::clipboard()->clear();
+    balloon->setFocus();
+    QTest::keyClick(balloon, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(balloon, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
 void TestGrandi::longLinesInPieces() {
