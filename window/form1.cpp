@@ -35,7 +35,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QThreadPool>
-#include <QtConcurrentRun>
 
 #include <algorithm>
 #include <mutex>
@@ -388,13 +387,66 @@ std::unique_ptr<QTextDocument> documentoPer(const QString& testo, const QFont& f
     return documento;
 }
 
+// Qt's pool hands a task to one of its threads under a lock of its own, a futex that
+// ThreadSanitizer does not see, as Qt is built without it: every read of what a task took
+// along would look raced with its writing. A task is therefore made and started under this
+// mutex, and takes it first thing, which shows ThreadSanitizer the same order.
+std::mutex passaggio;
+
+template <typename Avvia> decltype(auto) passaAParte(Avvia&& avvia) {
+    const std::lock_guard blocco(passaggio);
+    return avvia();
+}
+
+void preso() {
+    const std::lock_guard blocco(passaggio);
+}
+
+// Lets go of a share on a thread of the pool, where whatever it keeps alive is deleted if it
+// was the last.
+template <typename T> void lasciaAParte(std::shared_ptr<T> quota) {
+    passaAParte([&] {
+        QThreadPool::globalInstance()->start([quota = std::move(quota)]() mutable {
+            preso();
+            quota.reset();
+        });
+    });
+}
+
 // Deletes a document on a thread of the pool: a long result's takes a tenth of a second. It
 // belongs to no thread by then, so any thread may delete it.
 void scartaAParte(std::unique_ptr<QTextDocument> documento) {
     documento->setParent(nullptr);
     documento->moveToThread(nullptr);
-    QThreadPool::globalInstance()->start(
-        [d = std::shared_ptr<QTextDocument>(std::move(documento))]() mutable { d.reset(); });
+    lasciaAParte(std::shared_ptr<QTextDocument>(std::move(documento)));
+}
+
+// What a job makes: set by the job as it ends, read by the GUI thread once the watcher says
+// so. The mutex makes that order one that ThreadSanitizer sees, which Qt's own locks are not.
+struct Esito {
+    std::mutex mutex;
+    std::unique_ptr<QTextDocument> documento; // belonging to no thread
+    QString testo;                            // the document's text
+    bool parolaEnorme = false;
+};
+
+// A long text's job: the result, then its document, unless the job is stopped first.
+void lavora(Esito& esito, const AreaTesto::Parti& parti, bool decifrare, const QFont& font,
+            zirbolese::Dizionario* dizionario, const QPromise<void>& promessa) {
+    QString risultato;
+    if (!(decifrare ? decifrazione(parti, dizionario, risultato, &promessa)
+                    : traduzione(parti, risultato, &promessa)))
+        return;
+    std::unique_ptr<QTextDocument> documento = documentoPer(risultato, font, promessa);
+    if (!documento)
+        return;
+    const bool enorme = avvolgimento::haParolaEnorme(risultato);
+    // The GUI thread takes it from no thread's hands.
+    documento->moveToThread(nullptr);
+    const std::lock_guard blocco(esito.mutex);
+    esito.parolaEnorme = enorme;
+    esito.testo = std::move(risultato);
+    esito.documento = std::move(documento);
 }
 
 } // namespace
@@ -404,15 +456,12 @@ void scartaAParte(std::unique_ptr<QTextDocument> documento) {
 // only the watcher that tells it, on the GUI thread, that the job is done. A stopped job's
 // watcher goes with it, so a late result never lands, nor touches the next job; the job looks
 // at whether it was stopped between pieces and blocks, and ends within milliseconds.
-// QtConcurrent rather than a thread of our own: the watcher's signal is the delivery, the
-// promise is the stop, and the application waits for the pool's threads before it goes, so
-// a job dropped at exit ends before anything that it uses does.
+// Qt's pool, a promise and its watcher rather than a thread of our own: the watcher's signal
+// is the delivery, on the GUI thread, the promise is the stop, and the program waits for the
+// pool's threads before the application goes, so a job dropped at exit ends before anything
+// that it uses does. QtConcurrent::run would make the same promise, in a task of its own
+// that reads what the job takes along before the job can show ThreadSanitizer its order.
 struct Form1::Lavoro {
-    struct Esito {
-        std::unique_ptr<QTextDocument> documento; // set by the job, before it ends; no thread's
-        QString testo;                            // the document's text
-        bool parolaEnorme = false;
-    };
     std::shared_ptr<Esito> esito = std::make_shared<Esito>();
     QFutureWatcher<void> osservatore;
 };
@@ -446,22 +495,18 @@ void Form1::scriviRisultato(bool decifrare) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     lavoro = std::make_unique<Lavoro>();
     connect(&lavoro->osservatore, &QFutureWatcherBase::finished, this, &Form1::consegna);
-    lavoro->osservatore.setFuture(QtConcurrent::run(
-        [esito = lavoro->esito, parti = std::move(parti), decifrare, font = txtRis->font(),
-         dizionario = dizionario](QPromise<void>& promessa) {
-            QString risultato;
-            if (!(decifrare ? decifrazione(parti, dizionario.get(), risultato, &promessa)
-                            : traduzione(parti, risultato, &promessa)))
-                return;
-            std::unique_ptr<QTextDocument> documento = documentoPer(risultato, font, promessa);
-            if (!documento)
-                return;
-            esito->parolaEnorme = avvolgimento::haParolaEnorme(risultato);
-            esito->testo = std::move(risultato);
-            // The GUI thread takes it from no thread's hands.
-            documento->moveToThread(nullptr);
-            esito->documento = std::move(documento);
-        }));
+    auto promessa = std::make_shared<QPromise<void>>();
+    lavoro->osservatore.setFuture(promessa->future());
+    promessa->start();
+    passaAParte([&] {
+        QThreadPool::globalInstance()->start([promessa, esito = lavoro->esito,
+                                              parti = std::move(parti), decifrare,
+                                              font = txtRis->font(), dizionario = dizionario] {
+            preso();
+            lavora(*esito, parti, decifrare, font, dizionario.get(), *promessa);
+            promessa->finish();
+        });
+    });
 }
 
 void Form1::consegna() {
@@ -469,20 +514,22 @@ void Form1::consegna() {
         return;
     const std::unique_ptr<Lavoro> fatto = std::move(lavoro);
     QGuiApplication::restoreOverrideCursor();
-    std::unique_ptr<QTextDocument> documento = std::move(fatto->esito->documento);
+    Esito& esito = *fatto->esito;
+    const std::lock_guard blocco(esito.mutex);
+    std::unique_ptr<QTextDocument> documento = std::move(esito.documento);
     if (!documento)
         return;
     documento->moveToThread(thread());
 
     // The result in one assignment, as for a short text.
-    txtRis->setWordWrapMode(fatto->esito->parolaEnorme ? QTextOption::WrapAnywhere
-                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtRis->setWordWrapMode(esito.parolaEnorme ? QTextOption::WrapAnywhere
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
     // The box's first document is its own, and goes with the assignment; a later one is ours.
     std::unique_ptr<QTextDocument> prima(txtRis->document()->parent() == txtRis ? txtRis->document()
                                                                                 : nullptr);
     documento->setParent(txtRis);
     txtRis->setDocument(documento.release());
-    txtRis->tieni(std::move(fatto->esito->testo));
+    txtRis->tieni(std::move(esito.testo));
     avvolgimento::proteggi(txtRis);
 }
 
@@ -493,8 +540,7 @@ void Form1::ferma() {
     lavoro->osservatore.cancel();
     // What the job made goes on a thread of the pool: with the job itself if it still runs,
     // or there, a long result's document included.
-    QThreadPool::globalInstance()->start(
-        [esito = std::move(lavoro->esito)]() mutable { esito.reset(); });
+    lasciaAParte(std::move(lavoro->esito));
     lavoro.reset();
     QGuiApplication::restoreOverrideCursor();
 }
