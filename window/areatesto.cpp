@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -205,6 +206,15 @@ void AreaTesto::keyPressEvent(QKeyEvent* event) {
     if (event->keyCombination() == tastiDecifra[0]) {
         event->accept();
         emit decifraRichiesto();
+        return;
+    }
+    // Shift+F10 opens the menu, as the Menu key does, at the caret.
+    if (event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+        event->accept();
+        const QPoint qui = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, qui, viewport()->mapToGlobal(qui),
+                               event->modifiers());
+        QCoreApplication::sendEvent(viewport(), &menu);
         return;
     }
 

@@ -238,10 +238,12 @@ Form1::Form1(QWidget* parent)
     sfondo.setColor(QPalette::Window, QColor(descrizione::sfondo));
     setPalette(sfondo);
     setAutoFillBackground(true);
-    // Without a layout nothing moves when the frame is resized, as the window was drawn.
+    // A form whose border cannot be dragged: of one size, which a window manager that offers
+    // maximise anyway cannot change either.
     const QRect schermo = screen() ? screen()->availableGeometry() : QRect();
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, descrizione::areaClient, schermo));
+    setFixedSize(descrizione::areaClient);
     setMouseTracking(true);
 
     // The rows run from the top of the stack down; raise() puts a control on top of the rest.
