@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QTextCursor>
 
+#include <algorithm>
+
 BoxRisultato::BoxRisultato(QWidget* parent)
     : QPlainTextEdit(parent) {}
 
@@ -23,10 +25,15 @@ QMimeData* BoxRisultato::createMimeDataFromSelection() const {
     const bool lungo = quanti >= AreaTesto::testoLungo;
     if (lungo)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    // As the document gives a selection: line breaks as LF, no-break spaces as spaces.
-    QString scelto = testo.sliced(da, quanti);
-    scelto.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    scelto.replace(QChar::Nbsp, u' ');
+    // As the document gives a selection: line breaks as LF, no-break spaces as spaces; in one
+    // pass, as the text may be of millions of characters.
+    QString scelto(quanti, Qt::Uninitialized);
+    const QChar* const origine = testo.constData() + da;
+    std::transform(origine, origine + quanti, scelto.data(), [](QChar c) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            return QChar(u'\n');
+        return c == QChar::Nbsp ? QChar(u' ') : c;
+    });
     auto* const dati = new QMimeData;
     dati->setText(scelto);
     if (lungo)
