@@ -14,9 +14,11 @@
 // boxes are empty and a further half second has gone by, which a deferred deletion would
 // fall in), and the time from "FINE" 0.3 s into "TRADUCI" to the end of the application, the
 // window and its work gone (each run in a process of its own, as FINE ends its event loop):
-//   aggiorna_0.3s_50M_gui_blocked_s   (the goal for these three: at most 0.1)
+//   aggiorna_0.3s_50M_gui_blocked_s   (the goal for each: at most 0.1)
 //   aggiorna_1.5s_50M_gui_blocked_s
 //   fine_0.3s_50M_exit_s
+// and the same for a second "TRADUCI" 0.3 s into the first, until its own result is in:
+//   traduci_0.3s_50M_gui_blocked_s    (at most 0.1 too)
 #include "areatesto.h"
 #include "dialoghi.h"
 #include "form1.h"
@@ -160,9 +162,10 @@ std::unique_ptr<Form1> conTesto(const QString& testo) {
     return finestra;
 }
 
-// "TRADUCI", then "AGGIORNA" `dopo` seconds later: the longest stretch away from the event
-// loop from "AGGIORNA" on.
-double aggiornaDurante(const QString& testo, double dopo) {
+// "TRADUCI", then `dopo` seconds later "AGGIORNA", or "TRADUCI" again: the longest stretch
+// away from the event loop from that second command on, until both boxes are empty, or the
+// result is in, and half a second more.
+double durante(const QString& testo, double dopo, bool ancora) {
     const std::unique_ptr<Form1> finestra = conTesto(testo);
     const auto* const area = finestra->findChild<AreaTesto*>(QStringLiteral("txtArea"));
     const auto* const risultato = finestra->findChild<QPlainTextEdit*>(QStringLiteral("txtRis"));
@@ -173,14 +176,16 @@ double aggiornaDurante(const QString& testo, double dopo) {
     orologio.start();
     while (orologio.nsecsElapsed() < static_cast<qint64>(dopo * 1e9))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    qint64 vuoti = -1; // when both boxes were first seen empty
-    const Attesa a =
-        misura([aggiorna] { aggiorna->click(); },
-               [&] {
-                   if (vuoti < 0 && area->document()->isEmpty() && risultato->document()->isEmpty())
-                       vuoti = orologio.nsecsElapsed();
-                   return vuoti >= 0 && orologio.nsecsElapsed() - vuoti > 500'000'000;
-               });
+    qint64 fatto = -1; // when the command's outcome was first seen
+    const Attesa a = misura([&] { (ancora ? traduci : aggiorna)->click(); },
+                            [&] {
+                                const bool visto = ancora ? !risultato->document()->isEmpty()
+                                                          : area->document()->isEmpty() &&
+                                                                risultato->document()->isEmpty();
+                                if (fatto < 0 && visto)
+                                    fatto = orologio.nsecsElapsed();
+                                return fatto >= 0 && orologio.nsecsElapsed() - fatto > 500'000'000;
+                            });
     return a.bloccata;
 }
 
@@ -230,9 +235,11 @@ int main(int argc, char** argv) {
 
     std::vector<double> aggiorna03;
     std::vector<double> aggiorna15;
+    std::vector<double> traduci03;
     for (int i = 0; i < giri; ++i) {
-        aggiorna03.push_back(aggiornaDurante(prosa(false), 0.3));
-        aggiorna15.push_back(aggiornaDurante(prosa(false), 1.5));
+        aggiorna03.push_back(durante(prosa(false), 0.3, false));
+        aggiorna15.push_back(durante(prosa(false), 1.5, false));
+        traduci03.push_back(durante(prosa(false), 0.3, true));
     }
 
     std::vector<double> bloccataIncolla;
@@ -257,6 +264,7 @@ int main(int argc, char** argv) {
     stampa("decifra_50M_gui_blocked_s", bloccataDecifra);
     stampa("aggiorna_0.3s_50M_gui_blocked_s", aggiorna03);
     stampa("aggiorna_1.5s_50M_gui_blocked_s", aggiorna15);
+    stampa("traduci_0.3s_50M_gui_blocked_s", traduci03);
     stampa("fine_0.3s_50M_exit_s", fine);
     return 0;
 }
