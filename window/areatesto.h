@@ -72,8 +72,9 @@ protected:
 
 private:
     // A long paste goes in a slice at each turn of the event loop, so that the window draws
-    // and can be closed meanwhile; it stays one undo step. Whatever the user does to the box,
-    // and whatever reads its text, finishes it first, so nothing sees it half in.
+    // and can be closed meanwhile; it stays one undo step. Whatever the user does to the box
+    // but a modifier alone and Ctrl+D, and whatever reads its text but parti(), finishes it
+    // first, so nothing sees it half in.
     void incollaAPassi();
     void finisciIncolla();
     void chiudiIncolla();

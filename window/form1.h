@@ -51,7 +51,7 @@ private:
     void Lblsito_Click();
 
     // The result box rewritten with the input box's text translated, or decoded. A long text
-    // is translated on a thread of its own, and consegna puts the result in the box.
+    // is translated on a thread of Qt's pool, and consegna puts the result in the box.
     void scriviRisultato(bool decifrare);
     void consegna();
     // Drops a translation still running, without waiting for it.
