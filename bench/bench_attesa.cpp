@@ -10,6 +10,15 @@
 //   traduci_50M_gui_blocked_s   (the goal: at most 0.1)
 //   traduci_50M_total_s
 //   decifra_50M_gui_blocked_s
+// and the longest stretch when "AGGIORNA" comes 0.3 s and 1.5 s into "TRADUCI" (until both
+// boxes are empty and a further half second has gone by, which a deferred deletion would
+// fall in), and the time from "FINE" 0.3 s into "TRADUCI" to the end of the application, the
+// window and its work gone (each run in a process of its own, as FINE ends its event loop):
+//   aggiorna_0.3s_50M_gui_blocked_s   (the goal for each: at most 0.1)
+//   aggiorna_1.5s_50M_gui_blocked_s
+//   fine_0.3s_50M_exit_s
+// and the same for a second "TRADUCI" 0.3 s into the first, until its own result is in:
+//   traduci_0.3s_50M_gui_blocked_s    (at most 0.1 too)
 #include "areatesto.h"
 #include "dialoghi.h"
 #include "form1.h"
@@ -23,13 +32,18 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -132,12 +146,101 @@ std::vector<Attesa> incollature(const QString& testo) {
     return tempi;
 }
 
+// A fresh window with the text pasted whole into its input box.
+std::unique_ptr<Form1> conTesto(const QString& testo) {
+    auto finestra = std::make_unique<Form1>();
+    finestra->show();
+    auto* const area = finestra->findChild<AreaTesto*>(QStringLiteral("txtArea"));
+    QGuiApplication::clipboard()->setText(testo);
+    area->setFocus();
+    area->paste();
+    if (area->testo().size() != QString(testo).remove(u'\r').size()) {
+        std::fprintf(stderr, "bench_attesa: the paste did not arrive whole\n");
+        std::exit(1);
+    }
+    QCoreApplication::processEvents();
+    return finestra;
+}
+
+// "TRADUCI", then `dopo` seconds later "AGGIORNA", or "TRADUCI" again: the longest stretch
+// away from the event loop from that second command on, until both boxes are empty, or the
+// result is in, and half a second more.
+double durante(const QString& testo, double dopo, bool ancora) {
+    const std::unique_ptr<Form1> finestra = conTesto(testo);
+    const auto* const area = finestra->findChild<AreaTesto*>(QStringLiteral("txtArea"));
+    const auto* const risultato = finestra->findChild<QPlainTextEdit*>(QStringLiteral("txtRis"));
+    auto* const traduci = finestra->findChild<QPushButton*>(QStringLiteral("cmdTraduci"));
+    auto* const aggiorna = finestra->findChild<QPushButton*>(QStringLiteral("Command1"));
+    traduci->click();
+    QElapsedTimer orologio;
+    orologio.start();
+    while (orologio.nsecsElapsed() < static_cast<qint64>(dopo * 1e9))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    qint64 fatto = -1; // when the command's outcome was first seen
+    const Attesa a = misura([&] { (ancora ? traduci : aggiorna)->click(); },
+                            [&] {
+                                const bool visto = ancora ? !risultato->document()->isEmpty()
+                                                          : area->document()->isEmpty() &&
+                                                                risultato->document()->isEmpty();
+                                if (fatto < 0 && visto)
+                                    fatto = orologio.nsecsElapsed();
+                                return fatto >= 0 && orologio.nsecsElapsed() - fatto > 500'000'000;
+                            });
+    return a.bloccata;
+}
+
+// The child's side of fine_0.3s: "TRADUCI", "FINE" 0.3 s later, and the seconds from "FINE"
+// to the application gone, printed.
+int fineDurante(int argc, char** argv) {
+    auto app = std::make_unique<bench::ApplicazioneSenzaSchermo>(argc, argv);
+    dialoghi::impostaRisposta([](QMessageBox&) {});
+    auto finestra = conTesto(prosa(false));
+    auto* const traduci = finestra->findChild<QPushButton*>(QStringLiteral("cmdTraduci"));
+    auto* const fine = finestra->findChild<QPushButton*>(QStringLiteral("Command2"));
+    std::chrono::steady_clock::time_point premuto;
+    QTimer::singleShot(0, traduci, [traduci] { traduci->click(); });
+    QTimer::singleShot(300, fine, [fine, &premuto] {
+        premuto = std::chrono::steady_clock::now();
+        fine->click();
+    });
+    QApplication::exec();
+    // As the program's main ends: the window, then the application.
+    finestra.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    app.reset();
+    std::printf("%.3f\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - premuto).count());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--fine") == 0)
+        return fineDurante(argc, argv);
+    std::vector<double> fine;
+    for (int i = 0; i < giri; ++i) {
+        QProcess figlio;
+        figlio.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--fine")});
+        if (!figlio.waitForFinished(120'000) || figlio.exitCode() != 0) {
+            std::fprintf(stderr, "bench_attesa: the run of FINE failed\n");
+            return 1;
+        }
+        fine.push_back(figlio.readAllStandardOutput().trimmed().toDouble());
+    }
+
     bench::ApplicazioneSenzaSchermo app(argc, argv);
     // Past the sixth line every key press warns; nobody is there to answer.
     dialoghi::impostaRisposta([](QMessageBox&) {});
+
+    std::vector<double> aggiorna03;
+    std::vector<double> aggiorna15;
+    std::vector<double> traduci03;
+    for (int i = 0; i < giri; ++i) {
+        aggiorna03.push_back(durante(prosa(false), 0.3, false));
+        aggiorna15.push_back(durante(prosa(false), 1.5, false));
+        traduci03.push_back(durante(prosa(false), 0.3, true));
+    }
 
     std::vector<double> bloccataIncolla;
     std::vector<double> totaleIncolla;
@@ -159,5 +262,9 @@ int main(int argc, char** argv) {
     stampa("traduci_50M_gui_blocked_s", bloccata);
     stampa("traduci_50M_total_s", totale);
     stampa("decifra_50M_gui_blocked_s", bloccataDecifra);
+    stampa("aggiorna_0.3s_50M_gui_blocked_s", aggiorna03);
+    stampa("aggiorna_1.5s_50M_gui_blocked_s", aggiorna15);
+    stampa("traduci_0.3s_50M_gui_blocked_s", traduci03);
+    stampa("fine_0.3s_50M_exit_s", fine);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -38,6 +39,10 @@ AreaTesto::AreaTesto(QWidget* parent)
     decifra->setStatusTip(descrizione::descrizioneDecifra);
     decifra->setWhatsThis(descrizione::descrizioneDecifra);
     connect(decifra, &QAction::triggered, this, &AreaTesto::decifraRichiesto);
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!incollando)
+            soloIncollato = QString();
+    });
 }
 
 AreaTesto::~AreaTesto() {
@@ -71,6 +76,17 @@ QString AreaTesto::testo() {
     return pezzi::testo(*document(), 0, document()->characterCount() - 1);
 }
 
+AreaTesto::Parti AreaTesto::parti() {
+    if (!soloIncollato.isNull())
+        return {QString(), soloIncollato, 0, QString()};
+    const int fine = document()->characterCount() - 1;
+    if (!inserimento)
+        return {pezzi::testo(*document(), 0, fine), QString(), 0, QString()};
+    const int qui = cursoreIncolla.position();
+    return {pezzi::testo(*document(), 0, qui), inserimento->tutto(), inserimento->inseriti(),
+            pezzi::testo(*document(), qui, fine)};
+}
+
 void AreaTesto::svuota() {
     if (inserimento) {
         passoIncolla.stop();
@@ -82,17 +98,37 @@ void AreaTesto::svuota() {
 }
 
 namespace {
+// Keys that leave a long paste going in: a modifier alone (the first key of Alt+F4, say), and
+// Ctrl+D, whose decoding takes the text as it will be once the paste is in.
+bool lasciaIncollare(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return event->keyCombination() == tastiDecifra[0];
+    }
+}
+
 // The events through which the user changes the box, or reads from it.
 bool daUtente(const QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        return !lasciaIncollare(static_cast<const QKeyEvent*>(event));
     case QEvent::InputMethod:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
     case QEvent::DragEnter:
     case QEvent::Drop:
-    case QEvent::ShortcutOverride:
         return true;
     default:
         return false;
@@ -132,9 +168,11 @@ void AreaTesto::timerEvent(QTimerEvent* event) {
 }
 
 void AreaTesto::incollaAPassi() {
+    incollando = true;
     cursoreIncolla.joinPreviousEditBlock();
     const bool finito = inserimento->avanza(cursoreIncolla, millisecondiPerPasso);
     cursoreIncolla.endEditBlock();
+    incollando = false;
     if (finito)
         chiudiIncolla();
 }
@@ -142,10 +180,12 @@ void AreaTesto::incollaAPassi() {
 void AreaTesto::finisciIncolla() {
     if (!inserimento)
         return;
+    incollando = true;
     cursoreIncolla.joinPreviousEditBlock();
     while (!inserimento->avanza(cursoreIncolla, millisecondiPerPasso)) {
     }
     cursoreIncolla.endEditBlock();
+    incollando = false;
     chiudiIncolla();
 }
 
@@ -165,6 +205,15 @@ void AreaTesto::keyPressEvent(QKeyEvent* event) {
     if (event->keyCombination() == tastiDecifra[0]) {
         event->accept();
         emit decifraRichiesto();
+        return;
+    }
+    // Shift+F10 opens the menu, as the Menu key does, at the caret.
+    if (event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+        event->accept();
+        const QPoint qui = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, qui, viewport()->mapToGlobal(qui),
+                               event->modifiers());
+        QCoreApplication::sendEvent(viewport(), &menu);
         return;
     }
 
@@ -217,8 +266,12 @@ void AreaTesto::insertFromMimeData(const QMimeData* source) {
     cursoreIncolla = cursore;
     cursoreIncolla.beginEditBlock();
     cursoreIncolla.removeSelectedText();
+    soloIncollato = document()->isEmpty() ? inserimento->tutto() : QString();
+    // The document tells of a change when its edit block ends.
+    incollando = true;
     const bool finito = inserimento->avanza(cursoreIncolla, millisecondiPerPasso);
     cursoreIncolla.endEditBlock();
+    incollando = false;
     if (finito)
         chiudiIncolla();
     else

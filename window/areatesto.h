@@ -33,6 +33,19 @@ public:
     // The text as typed and pasted: the document's raw text, the pieces of each line joined.
     // A long paste still going in is finished first.
     QString testo();
+    // The same text in parts that another thread can read and join, for a long paste still
+    // going in is left to go on: the box's text before the paste's place, the pasted text from
+    // `daIncollo` on (its line breaks as pasted: pezzi::righeComeNelBox), and the box's text
+    // after the paste's place. A long paste into an empty box, as long as nothing else changed
+    // the box, is the pasted text alone, and nothing is read from the document.
+    struct Parti {
+        QString prima;
+        QString incollo;
+        qsizetype daIncollo = 0;
+        QString dopo;
+        qsizetype size() const { return prima.size() + incollo.size() - daIncollo + dopo.size(); }
+    };
+    Parti parti();
     // Empties the box, and drops what is left of a long paste.
     void svuota();
     QAction* azioneDecifra() const { return decifra; }
@@ -59,14 +72,19 @@ protected:
 
 private:
     // A long paste goes in a slice at each turn of the event loop, so that the window draws
-    // and can be closed meanwhile; it stays one undo step. Whatever the user does to the box,
-    // and whatever reads its text, finishes it first, so nothing sees it half in.
+    // and can be closed meanwhile; it stays one undo step. Whatever the user does to the box
+    // but a modifier alone and Ctrl+D, and whatever reads its text but parti(), finishes it
+    // first, so nothing sees it half in.
     void incollaAPassi();
     void finisciIncolla();
     void chiudiIncolla();
 
     QAction* const decifra;
     std::unique_ptr<pezzi::Inserimento> inserimento;
+    // The long paste that alone makes the box's text, as pasted; null when the box holds
+    // anything else. Every change but the paste's own drops it.
+    QString soloIncollato;
+    bool incollando = false; // while the paste itself changes the document
     QTextCursor cursoreIncolla;
     QBasicTimer passoIncolla;
 };

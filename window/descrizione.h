@@ -78,6 +78,17 @@ inline const Didascalia aiuto{
 inline const Didascalia gioca{QStringLiteral("GIOCA"), QStringLiteral("Gioca"),
                               QStringLiteral("Nasconde l'aiuto e torna al gioco")};
 
+// What a screen reader calls the result box: what it holds, a translation or, after a decoding,
+// Italian text.
+inline const Didascalia tradotta{
+    {},
+    QStringLiteral("Traduzione in Zirbolese"),
+    QStringLiteral("Il fumetto del maialino con la frase tradotta, da selezionare e copiare")};
+inline const Didascalia decifrata{{},
+                                  QStringLiteral("Frase riportata in italiano dallo Zirbolese"),
+                                  QStringLiteral("Il fumetto del maialino con la frase decifrata, "
+                                                 "in italiano, da selezionare e copiare")};
+
 // The input box's own command, first in its context menu; D, its underlined letter, is no
 // letter of Qt's own items.
 inline const QString decifra = QStringLiteral("&Decifra dallo Zirbolese");
@@ -92,9 +103,7 @@ using facce::Faccia;
 // clang-format off
 inline const std::array<Controllo, 13> controlli{{
     {"txtRis", Tipo::box, {152, 272, 377, 129}, {}, Faccia::box, testoBox, sfondo,
-     QStringLiteral("Traduzione in Zirbolese"),
-     QStringLiteral("Il fumetto del maialino con la frase tradotta, da selezionare e copiare"),
-     true, 9},
+     tradotta.nome, tradotta.descrizione, true, 9},
     {"Command3", Tipo::pulsante, {160, 176, 90, 41}, aiuto.testo, {}, {}, qRgb(176, 138, 158),
      aiuto.nome, aiuto.descrizione, true, 6},
     {"List1", Tipo::lista, {16, 8, 521, 158}, {}, Faccia::piccolo, testoBox, {},

@@ -20,7 +20,11 @@ void impostaRisposta(Risposta r) {
 }
 
 void avvisa(QWidget* parent, const QString& testo, const QString& titolo) {
-    QMessageBox box(QMessageBox::NoIcon, titolo, testo, QMessageBox::NoButton, parent);
+    // A title and a close box only: a window manager that goes by its own defaults would add
+    // maximise and minimise to a dialog that does not name its buttons.
+    QMessageBox box(QMessageBox::NoIcon, titolo, testo, QMessageBox::NoButton, parent,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // A window of its own: it takes no colours or face from the window behind it.
     box.setPalette(tavolozza::chiara());
     box.setFont(facce::font(facce::Faccia::predefinito));

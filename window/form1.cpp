@@ -2,6 +2,7 @@
 
 #include "areatesto.h"
 #include "avvolgimento.h"
+#include "boxrisultato.h"
 #include "collegamento.h"
 #include "descrizione.h"
 #include "dialoghi.h"
@@ -9,6 +10,7 @@
 #include "facce.h"
 #include "forme.h"
 #include "icone.h"
+#include "pezzi.h"
 #include "pulsante.h"
 #include "tastiqt.h"
 #include "tavolozza.h"
@@ -21,22 +23,24 @@
 #include <zirbolese/traduttore.h>
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPromise>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
+#include <mutex>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -52,7 +56,7 @@ QWidget* costruisci(const Controllo& riga, QWidget* finestra) {
         w = new AreaTesto(finestra);
         break;
     case Tipo::box:
-        w = new QPlainTextEdit(finestra);
+        w = new BoxRisultato(finestra);
         break;
     case Tipo::pulsante:
         w = new PulsanteColorato(riga.testo, riga.sfondo.value_or(descrizione::sfondo), finestra);
@@ -86,6 +90,14 @@ QWidget* costruisci(const Controllo& riga, QWidget* finestra) {
 
 template <typename W> W* crea(QWidget* finestra, std::string_view nome) {
     return static_cast<W*>(costruisci(descrizione::riga(nome), finestra));
+}
+
+// Shows or hides the help list. Qt's accessibility reports a row of a hidden list as visible,
+// as long as the row would be in view; a hidden row it reports as not.
+void mostraLista(QListWidget* lista, bool mostrata) {
+    for (int i = 0; i < lista->count(); ++i)
+        lista->setRowHidden(i, !mostrata);
+    lista->setVisible(mostrata);
 }
 
 // What a screen reader says of a control.
@@ -154,7 +166,9 @@ void prepara(QWidget* w, const Controllo& riga) {
     // drawn shapes take no mouse input, so the pointer over them is over the window.
     if (riga.tipo != Tipo::linea && riga.tipo != Tipo::riquadro)
         w->setAttribute(Qt::WA_NoMousePropagation);
-    if (!riga.visibile)
+    if (riga.tipo == Tipo::lista)
+        mostraLista(static_cast<QListWidget*>(w), riga.visibile);
+    else if (!riga.visibile)
         w->hide();
 }
 
@@ -180,13 +194,32 @@ struct ScritturaQString {
     qsizetype prima = 0;
 };
 
+// The dictionary that the window's decodings share, the short ones on the GUI thread and the
+// long ones on the pool's threads: one question at a time, as it keeps answers and loads its
+// files at the first. A stopped job may still be asking while the next one starts.
+class DizionarioCondiviso final : public zirbolese::Dizionario {
+public:
+    bool conosce(std::string_view parola) override {
+        const std::lock_guard blocco(mutex);
+        return italiano.conosce(parola);
+    }
+    const zirbolese::Decisioni* decisioni() override {
+        const std::lock_guard blocco(mutex);
+        return italiano.decisioni();
+    }
+
+private:
+    std::mutex mutex;
+    zirbolese::DizionarioItaliano italiano;
+};
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
-    , txtRis(crea<QPlainTextEdit>(this, "txtRis"))
+    , txtRis(crea<BoxRisultato>(this, "txtRis"))
     , Command3(crea<PulsanteColorato>(this, "Command3"))
     , List1(crea<QListWidget>(this, "List1"))
     , Command2(crea<PulsanteColorato>(this, "Command2"))
@@ -199,7 +232,7 @@ Form1::Form1(QWidget* parent)
     , Line1(crea<Linea>(this, "Line1"))
     , Shape1(crea<Riquadro>(this, "Shape1"))
     , Image1(crea<QLabel>(this, "Image1"))
-    , dizionario(std::make_unique<zirbolese::DizionarioItaliano>()) {
+    , dizionario(std::make_shared<DizionarioCondiviso>()) {
     setWindowTitle(descrizione::titolo);
     // Every control takes its colours and its face from here, none from the desktop's theme.
     setFont(facce::font(facce::Faccia::predefinito));
@@ -207,10 +240,12 @@ Form1::Form1(QWidget* parent)
     sfondo.setColor(QPalette::Window, QColor(descrizione::sfondo));
     setPalette(sfondo);
     setAutoFillBackground(true);
-    // Without a layout nothing moves when the frame is resized, as the window was drawn.
+    // A form whose border cannot be dragged: of one size, which a window manager that offers
+    // maximise anyway cannot change either.
     const QRect schermo = screen() ? screen()->availableGeometry() : QRect();
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, descrizione::areaClient, schermo));
+    setFixedSize(descrizione::areaClient);
     setMouseTracking(true);
 
     // The rows run from the top of the stack down; raise() puts a control on top of the rest.
@@ -264,39 +299,184 @@ Form1::~Form1() {
 
 namespace {
 
-QString traduzione(const QString& testo) {
-    QString risultato;
-    risultato.reserve(static_cast<qsizetype>(zirbolese::spazioStimato(testo.size())));
-    ScritturaQString scrittura{risultato};
-    // The box's text whole: a line break there (U+2029) ends a word as CR LF does, and the
-    // result box reads it back as the same line break. Read line by line with CR LF between,
-    // the text reached the engine in pieces of a line each, which took almost three times as
-    // long (2.6 ms for a million characters of prose, now 0.9 ms).
-    zirbolese::trovaParole<char16_t>(vista(testo), scrittura);
-    return risultato;
+// How much of a long text a job handles between two looks at whether it was stopped: a
+// millisecond or so of the engine's work, a few of building the result's document.
+constexpr qsizetype unitaPerPezzo = qsizetype{1} << 20;
+constexpr qsizetype unitaPerInserimento = qsizetype{1} << 18;
+constexpr int righePerSguardo = 4096;
+
+// Calls leggi on the text's parts in order, a piece of at most unitaPerPezzo at a time, the
+// pasted part with its line breaks as the box holds them; stops, and returns false, when the
+// job is stopped first.
+template <typename Leggi>
+bool aPezzi(const AreaTesto::Parti& parti, const QPromise<void>& promessa, Leggi&& leggi) {
+    const auto scorri = [&](QStringView t, bool incollato) {
+        while (!t.isEmpty()) {
+            if (promessa.isCanceled())
+                return false;
+            qsizetype n = std::min(t.size(), unitaPerPezzo);
+            if (n < t.size() && t[n - 1] == u'\r')
+                ++n;
+            if (incollato)
+                leggi(QStringView(pezzi::righeComeNelBox(t.first(n))));
+            else
+                leggi(t.first(n));
+            t = t.sliced(n);
+        }
+        return true;
+    };
+    return scorri(parti.prima, false) &&
+           scorri(QStringView(parti.incollo).sliced(parti.daIncollo), true) &&
+           scorri(parti.dopo, false);
 }
 
-QString decifrazione(const QString& testo, zirbolese::Dizionario* dizionario) {
-    QString risultato;
+// The box's text whole: a line break there (U+2029) ends a word as CR LF does, and the result
+// box reads it back as the same line break. Read line by line with CR LF between, the text
+// reached the engine in pieces of a line each, which took almost three times as long (2.6 ms
+// for a million characters of prose, now 0.9 ms). A long text goes in larger pieces, as the
+// engine keeps an open word from one piece to the next. False if the job was stopped.
+bool traduzione(const AreaTesto::Parti& parti, QString& risultato,
+                const QPromise<void>* promessa = nullptr) {
+    risultato.reserve(static_cast<qsizetype>(zirbolese::spazioStimato(parti.size())));
+    ScritturaQString scrittura{risultato};
+    if (!promessa) {
+        zirbolese::trovaParole<char16_t>(vista(parti.prima), scrittura);
+        return true;
+    }
+    bool intero = false;
+    zirbolese::trovaParoleAPezzi<char16_t>(
+        [&](auto&& leggi) {
+            intero = aPezzi(parti, *promessa, [&](QStringView pezzo) { leggi(vista(pezzo)); });
+        },
+        scrittura);
+    return intero;
+}
+
+bool decifrazione(const AreaTesto::Parti& parti, zirbolese::Dizionario* dizionario,
+                  QString& risultato, const QPromise<void>* promessa = nullptr) {
     // Decoding never lengthens a word, and keeps every other character, line breaks too.
-    risultato.reserve(testo.size());
+    risultato.reserve(parti.size());
     ScritturaQString scrittura{risultato};
     zirbolese::Decifratore<char16_t> decifratore(dizionario);
-    // The box's text whole, as for the translation.
-    decifratore.decifra(vista(testo), scrittura);
+    // The box's text whole, or in pieces, as for the translation.
+    if (!promessa)
+        decifratore.decifra(vista(parti.prima), scrittura);
+    else if (!aPezzi(parti, *promessa,
+                     [&](QStringView pezzo) { decifratore.decifra(vista(pezzo), scrittura); }))
+        return false;
     decifratore.chiudi(scrittura);
-    return risultato;
+    return true;
+}
+
+// The result box's document for a long result, with the layout that the box asks for, told of
+// the text as it goes in, and each line's own layout object made here, which the box then only
+// resets: most of a job's time. Null if the job was stopped meanwhile.
+std::unique_ptr<QTextDocument> documentoPer(const QString& testo, const QFont& font,
+                                            const QPromise<void>& promessa) {
+    auto documento = std::make_unique<QTextDocument>();
+    documento->setDefaultFont(font);
+    documento->setDocumentLayout(new QPlainTextDocumentLayout(documento.get()));
+    // As setPlainText puts a text in: no undo step.
+    documento->setUndoRedoEnabled(false);
+    QTextCursor cursore(documento.get());
+    for (qsizetype fatto = 0; fatto < testo.size();) {
+        if (promessa.isCanceled())
+            return nullptr;
+        qsizetype n = std::min(testo.size() - fatto, unitaPerInserimento);
+        // Neither a CR LF nor a surrogate pair cut in two.
+        if (fatto + n < testo.size() &&
+            (testo[fatto + n - 1] == u'\r' || testo[fatto + n - 1].isHighSurrogate()))
+            ++n;
+        cursore.insertText(testo.sliced(fatto, n));
+        fatto += n;
+    }
+    documento->setUndoRedoEnabled(true);
+    int righe = 0;
+    for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next()) {
+        if (++righe % righePerSguardo == 0 && promessa.isCanceled())
+            return nullptr;
+        b.layout();
+    }
+    return documento;
+}
+
+// Qt's pool hands a task to one of its threads under a lock of its own, a futex that
+// ThreadSanitizer does not see, as Qt is built without it: every read of what a task took
+// along would look raced with its writing. A task is therefore made and started under this
+// mutex, and takes it first thing, which shows ThreadSanitizer the same order.
+std::mutex passaggio;
+
+template <typename Avvia> decltype(auto) passaAParte(Avvia&& avvia) {
+    const std::lock_guard blocco(passaggio);
+    return avvia();
+}
+
+void preso() {
+    const std::lock_guard blocco(passaggio);
+}
+
+// Lets go of a share on a thread of the pool, where whatever it keeps alive is deleted if it
+// was the last.
+template <typename T> void lasciaAParte(std::shared_ptr<T> quota) {
+    passaAParte([&] {
+        QThreadPool::globalInstance()->start([quota = std::move(quota)]() mutable {
+            preso();
+            quota.reset();
+        });
+    });
+}
+
+// Deletes a document on a thread of the pool: a long result's takes a tenth of a second. It
+// belongs to no thread by then, so any thread may delete it.
+void scartaAParte(std::unique_ptr<QTextDocument> documento) {
+    documento->setParent(nullptr);
+    documento->moveToThread(nullptr);
+    lasciaAParte(std::shared_ptr<QTextDocument>(std::move(documento)));
+}
+
+// What a job makes: set by the job as it ends, read by the GUI thread once the watcher says
+// so. The mutex makes that order one that ThreadSanitizer sees, which Qt's own locks are not.
+struct Esito {
+    std::mutex mutex;
+    std::unique_ptr<QTextDocument> documento; // belonging to no thread
+    QString testo;                            // the document's text
+    bool parolaEnorme = false;
+};
+
+// A long text's job: the result, then its document, unless the job is stopped first.
+void lavora(Esito& esito, const AreaTesto::Parti& parti, bool decifrare, const QFont& font,
+            zirbolese::Dizionario* dizionario, const QPromise<void>& promessa) {
+    QString risultato;
+    if (!(decifrare ? decifrazione(parti, dizionario, risultato, &promessa)
+                    : traduzione(parti, risultato, &promessa)))
+        return;
+    std::unique_ptr<QTextDocument> documento = documentoPer(risultato, font, promessa);
+    if (!documento)
+        return;
+    const bool enorme = avvolgimento::haParolaEnorme(risultato);
+    // The GUI thread takes it from no thread's hands.
+    documento->moveToThread(nullptr);
+    const std::lock_guard blocco(esito.mutex);
+    esito.parolaEnorme = enorme;
+    esito.testo = std::move(risultato);
+    esito.documento = std::move(documento);
 }
 
 } // namespace
 
-// A translation of a long text, made on a thread of its own: the engine's result, and the
-// result box's document built from it, which is most of the time.
+// A long text's job, on a thread of Qt's pool: the engine's result, and the result box's
+// document built from it. The job owns what it reads and what it makes, and the window keeps
+// only the watcher that tells it, on the GUI thread, that the job is done. A stopped job's
+// watcher goes with it, so a late result never lands, nor touches the next job; the job looks
+// at whether it was stopped between pieces and blocks, and ends within milliseconds.
+// Qt's pool, a promise and its watcher rather than a thread of our own: the watcher's signal
+// is the delivery, on the GUI thread, the promise is the stop, and the program waits for the
+// pool's threads before the application goes, so a job dropped at exit ends before anything
+// that it uses does. QtConcurrent::run would make the same promise, in a task of its own
+// that reads what the job takes along before the job can show ThreadSanitizer its order.
 struct Form1::Lavoro {
-    std::thread filo;
-    std::atomic<bool> fermato = false;
-    std::unique_ptr<QTextDocument> documento; // set by the thread, before it says it is done
-    bool parolaEnorme = false;
+    std::shared_ptr<Esito> esito = std::make_shared<Esito>();
+    QFutureWatcher<void> osservatore;
 };
 
 void Form1::trovaParole() {
@@ -309,64 +489,75 @@ void Form1::decifraParole() {
 
 void Form1::scriviRisultato(bool decifrare) {
     ferma();
-    const QString testo = txtArea->testo();
+    const descrizione::Didascalia& cosa =
+        decifrare ? descrizione::decifrata : descrizione::tradotta;
+    descrivi(txtRis, cosa.nome, cosa.descrizione);
+    AreaTesto::Parti parti = txtArea->parti();
     fumettoDecifrato = decifrare;
-    testoDecifrato =
-        decifrare && testo.size() <= collegamento::lunghezzaMassima ? testo : QString();
-    if (testo.size() < AreaTesto::testoLungo) {
-        txtRis->setPlainText(decifrare ? decifrazione(testo, dizionario.get()) : traduzione(testo));
+    testoDecifrato = decifrare && parti.size() <= collegamento::lunghezzaMassima
+                         ? parti.prima + parti.incollo.mid(parti.daIncollo) + parti.dopo
+                         : QString();
+    if (parti.size() < AreaTesto::testoLungo && parti.incollo.isNull()) {
+        QString risultato;
+        if (decifrare)
+            decifrazione(parti, dizionario.get(), risultato);
+        else
+            traduzione(parti, risultato);
+        txtRis->setPlainText(risultato);
+        txtRis->tieni(std::move(risultato));
         return;
     }
     // Over about a fifth of a second: the busy cursor, and the window keeps drawing and can
     // be closed meanwhile.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     lavoro = std::make_unique<Lavoro>();
-    Lavoro* const l = lavoro.get();
-    l->filo = std::thread([this, l, testo, decifrare, font = txtRis->font(),
-                           dizionario = dizionario.get(), gui = thread()] {
-        const QString risultato = decifrare ? decifrazione(testo, dizionario) : traduzione(testo);
-        if (l->fermato)
-            return;
-        auto documento = std::make_unique<QTextDocument>();
-        documento->setDefaultFont(font);
-        documento->setPlainText(risultato);
-        // The layout that the result box asks for, told of the whole text here; and each
-        // line's own layout object made here, which the box then only resets.
-        documento->setDocumentLayout(new QPlainTextDocumentLayout(documento.get()));
-        for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next())
-            b.layout();
-        l->parolaEnorme = avvolgimento::haParolaEnorme(risultato);
-        documento->moveToThread(gui);
-        l->documento = std::move(documento);
-        QMetaObject::invokeMethod(this, &Form1::consegna, Qt::QueuedConnection);
+    connect(&lavoro->osservatore, &QFutureWatcherBase::finished, this, &Form1::consegna);
+    auto promessa = std::make_shared<QPromise<void>>();
+    lavoro->osservatore.setFuture(promessa->future());
+    promessa->start();
+    passaAParte([&] {
+        QThreadPool::globalInstance()->start([promessa, esito = lavoro->esito,
+                                              parti = std::move(parti), decifrare,
+                                              font = txtRis->font(), dizionario = dizionario] {
+            preso();
+            lavora(*esito, parti, decifrare, font, dizionario.get(), *promessa);
+            promessa->finish();
+        });
     });
 }
 
 void Form1::consegna() {
-    if (!lavoro || !lavoro->documento)
+    if (!lavoro)
         return;
-    lavoro->filo.join();
-    std::unique_ptr<QTextDocument> documento = std::move(lavoro->documento);
-    const bool enorme = lavoro->parolaEnorme;
-    lavoro.reset();
+    const std::unique_ptr<Lavoro> fatto = std::move(lavoro);
     QGuiApplication::restoreOverrideCursor();
+    Esito& esito = *fatto->esito;
+    const std::lock_guard blocco(esito.mutex);
+    std::unique_ptr<QTextDocument> documento = std::move(esito.documento);
+    if (!documento)
+        return;
+    documento->moveToThread(thread());
 
     // The result in one assignment, as for a short text.
-    txtRis->setWordWrapMode(enorme ? QTextOption::WrapAnywhere
-                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtRis->setWordWrapMode(esito.parolaEnorme ? QTextOption::WrapAnywhere
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
     // The box's first document is its own, and goes with the assignment; a later one is ours.
     std::unique_ptr<QTextDocument> prima(txtRis->document()->parent() == txtRis ? txtRis->document()
                                                                                 : nullptr);
     documento->setParent(txtRis);
     txtRis->setDocument(documento.release());
+    txtRis->tieni(std::move(esito.testo));
     avvolgimento::proteggi(txtRis);
 }
 
 void Form1::ferma() {
     if (!lavoro)
         return;
-    lavoro->fermato = true;
-    lavoro->filo.join();
+    lavoro->osservatore.disconnect(this);
+    lavoro->osservatore.cancel();
+    // What the job made goes on a thread of the pool: with the job itself if it still runs,
+    // or there, a long result's document included.
+    lasciaAParte(std::move(lavoro->esito));
     lavoro.reset();
     QGuiApplication::restoreOverrideCursor();
 }
@@ -387,19 +578,20 @@ void Form1::txtArea_Decifra() {
 
 void Form1::svuotaRisultato() {
     QTextDocument* const vecchio = txtRis->document();
+    txtRis->tieni(QString());
     if (vecchio->parent() != txtRis) {
         txtRis->clear();
         return;
     }
-    // A long result's document: an empty one takes its place, and it goes on a later turn of
-    // the event loop, out of the way of the command (80 ms for 50 MB).
+    // A long result's document: an empty one takes its place, and it is deleted on a thread of
+    // the pool, out of the way of the command.
     auto* const vuoto = new QTextDocument(txtRis);
     vuoto->setDocumentLayout(new QPlainTextDocumentLayout(vuoto));
     vuoto->setDefaultFont(txtRis->font());
     txtRis->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtRis->setDocument(vuoto);
     avvolgimento::proteggi(txtRis);
-    vecchio->deleteLater();
+    scartaAParte(std::unique_ptr<QTextDocument>(vecchio));
 }
 
 void Form1::apriFumetto() {
@@ -412,6 +604,7 @@ void Form1::Command1_Click() {
     ferma();
     txtArea->svuota();
     svuotaRisultato();
+    descrivi(txtRis, descrizione::tradotta.nome, descrizione::tradotta.descrizione);
     Shape1->hide();
     Line1->hide();
     caratteri = 0;
@@ -425,11 +618,11 @@ void Form1::Command2_Click() {
 
 void Form1::Command3_Click() {
     if (List1->isHidden()) {
-        List1->show();
+        mostraLista(List1, true);
         Command3->setText(descrizione::gioca.testo);
         descrivi(Command3, descrizione::gioca.nome, descrizione::gioca.descrizione);
     } else {
-        List1->hide();
+        mostraLista(List1, false);
         Command3->setText(descrizione::aiuto.testo);
         descrivi(Command3, descrizione::aiuto.nome, descrizione::aiuto.descrizione);
     }

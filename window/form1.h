@@ -8,6 +8,7 @@
 #include <string_view>
 
 class AreaTesto;
+class BoxRisultato;
 class EtichettaSito;
 class Linea;
 class PulsanteColorato;
@@ -54,10 +55,10 @@ private:
     void Lblsito_Click();
 
     // The result box rewritten with the input box's text translated, or decoded. A long text
-    // is translated on a thread of its own, and consegna puts the result in the box.
+    // is translated on a thread of Qt's pool, and consegna puts the result in the box.
     void scriviRisultato(bool decifrare);
     void consegna();
-    // Drops a translation still running.
+    // Drops a translation still running, without waiting for it.
     void ferma();
     // A control by its name in the window's description.
     QWidget* controllo(std::string_view nome) const;
@@ -66,7 +67,7 @@ private:
     void coloraSito(QRgb colore, bool grassetto);
 
     // The controls, from the top of the stack down.
-    QPlainTextEdit* const txtRis;
+    BoxRisultato* const txtRis;
     PulsanteColorato* const Command3;
     QListWidget* const List1;
     PulsanteColorato* const Command2;
@@ -96,6 +97,6 @@ private:
 
     // Decides the words with two origins. Its files are read at the first such word, not at
     // start; without them the fixed rule decides, silently: the window's only message box is
-    // the length warning.
-    const std::unique_ptr<zirbolese::Dizionario> dizionario;
+    // the length warning. Shared with the jobs, which may end after the window.
+    const std::shared_ptr<zirbolese::Dizionario> dizionario;
 };

@@ -127,6 +127,23 @@ QString testo(const QTextDocument& documento, int da, int a) {
     return t;
 }
 
+QString righeComeNelBox(QStringView incollato) {
+    QString t(incollato.size(), Qt::Uninitialized);
+    QChar* scritto = t.data();
+    for (qsizetype i = 0; i < incollato.size(); ++i) {
+        const QChar c = incollato[i];
+        if (!fineRiga(c)) {
+            *scritto++ = c;
+            continue;
+        }
+        if (c == u'\r' && i + 1 < incollato.size() && incollato[i + 1] == u'\n')
+            ++i;
+        *scritto++ = QChar::ParagraphSeparator;
+    }
+    t.truncate(scritto - t.data());
+    return t;
+}
+
 bool haPezzi(const QTextDocument& documento, int da, int a) {
     for (QTextBlock blocco = documento.findBlock(da); blocco.isValid() && blocco.position() <= a;
          blocco = blocco.next())

@@ -35,6 +35,8 @@ public:
     // Inserts pieces until about `millisecondi` have gone by; returns whether all is in.
     bool avanza(QTextCursor& cursore, int millisecondi);
     bool finito() const { return letto == testo.size(); }
+    const QString& tutto() const { return testo; }
+    qsizetype inseriti() const { return letto; }
 
 private:
     QString testo;
@@ -44,6 +46,10 @@ private:
 // The text between two positions of the document, the pieces of each line joined; lines are
 // separated by U+2029, as in the document's raw text.
 QString testo(const QTextDocument& documento, int da, int a);
+
+// Pasted text with its line breaks as the box holds them once it is in: each CR LF, CR, LF,
+// U+2029, U+FDD0 and U+FDD1 one U+2029. A CR LF cut in two is two breaks: cut elsewhere.
+QString righeComeNelBox(QStringView incollato);
 
 // Whether any block between the two positions, both included, is a continuation.
 bool haPezzi(const QTextDocument& documento, int da, int a);

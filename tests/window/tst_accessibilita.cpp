@@ -45,6 +45,8 @@ private slots:
     void helpButtonNameFollowsItsCaption();
     void linkNamesItsAddress();
     void bothBoxesReadOut();
+    void balloonNameSaysWhatItHolds();
+    void hiddenHelpRowsAreNotVisible();
 
 private:
     std::unique_ptr<Form1> form;
@@ -135,6 +137,45 @@ void TestAccessibilita::bothBoxesReadOut() {
     const QString traduzione = testoDi(interfaccia(*form, "txtRis"));
     QVERIFY(traduzione.contains(u"iaoCa, amicosta ioma"_s));
     QCOMPARE(traduzione, controllo<QPlainTextEdit>(*form, "txtRis")->toPlainText());
+}
+
+void TestAccessibilita::balloonNameSaysWhatItHolds() {
+    QAccessibleInterface* const fumetto = interfaccia(*form, "txtRis");
+    QWidget* const area = controllo(*form, "txtArea");
+    QCOMPARE(fumetto->text(QAccessible::Name), u"Traduzione in Zirbolese"_s);
+    supporto::digita(area, u"omaRa"_s);
+    QTest::keyClick(area, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(testoDi(fumetto), u"Roma"_s);
+    const QString decifrata = fumetto->text(QAccessible::Name);
+    QVERIFY2(decifrata.contains(u"italiano"_s), qPrintable(decifrata));
+    QVERIFY(fumetto->text(QAccessible::Description).contains(u"italiano"_s));
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QCOMPARE(fumetto->text(QAccessible::Name), u"Traduzione in Zirbolese"_s);
+    QTest::keyClick(area, Qt::Key_D, Qt::ControlModifier);
+    QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
+    QCOMPARE(fumetto->text(QAccessible::Name), u"Traduzione in Zirbolese"_s);
+}
+
+// The help's rows are read out while it is shown, and none is reported visible while it is
+// hidden.
+void TestAccessibilita::hiddenHelpRowsAreNotVisible() {
+    QAccessibleInterface* const lista = interfaccia(*form, "List1");
+    const auto visibili = [lista] {
+        int n = 0;
+        for (int i = 0; i < lista->childCount(); ++i)
+            n += !lista->child(i)->state().invisible;
+        return n;
+    };
+    QVERIFY(lista->state().invisible);
+    QCOMPARE(visibili(), 0);
+    QTest::mouseClick(controllo(*form, "Command3"), Qt::LeftButton);
+    QVERIFY(!lista->state().invisible);
+    QCOMPARE(lista->childCount(), 12);
+    QVERIFY(visibili() > 0);
+    QCOMPARE(lista->child(0)->text(QAccessible::Name), u"SIMBOLI:"_s);
+    QTest::mouseClick(controllo(*form, "Command3"), Qt::LeftButton);
+    QVERIFY(lista->state().invisible);
+    QCOMPARE(visibili(), 0);
 }
 
 QTEST_MAIN(TestAccessibilita)

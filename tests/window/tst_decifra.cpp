@@ -105,6 +105,7 @@ private slots:
     void ctrlD_data();
     void ctrlD();
     void contextMenu();
+    void menuByShiftF10();
     void menuIsThePagesMenu();
     void redoByTheMenusShortcut();
     void keyCounting();
@@ -211,6 +212,26 @@ void TestDecifra::contextMenu() {
     QTest::keyClick(lettera, Qt::Key_D);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(risultato(*form), u"Roma"_s);
+}
+
+// Shift+F10 opens the same menu from the keyboard, by the caret, and its first item decodes.
+void TestDecifra::menuByShiftF10() {
+    QTest::keyClicks(area(), u"omaRa"_s);
+    QTest::keyClick(area(), Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = nullptr;
+    QVERIFY(QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    QCOMPARE(menu->objectName(), u"menuTxtArea"_s);
+    QCOMPARE(voce(menu->actions().value(0)), u"Decifra dallo Zirbolese"_s);
+    const QRect accanto(area()->viewport()->mapToGlobal(area()->cursorRect().topLeft()),
+                        QSize(1, 1));
+    QVERIFY(menu->geometry().adjusted(-40, -40, 40, 40).intersects(accanto));
+    QTest::keyClick(menu, Qt::Key_D);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(risultato(*form), u"Roma"_s);
+    QCOMPARE(area()->toPlainText(), u"omaRa"_s);
 }
 
 // On the platform the test runs on, the real menu reads item for item as the page's: names,

@@ -99,6 +99,9 @@ void TestFinestra::startState() {
     QCOMPARE(form->windowTitle(),
              u"Traduco in Zirbolese - di Velmira Orvandi e Galvino Sarpolenti"_s);
     QCOMPARE(form->size(), QSize(554, 444));
+    // Of one size, as a form whose border cannot be dragged.
+    QCOMPARE(form->minimumSize(), QSize(554, 444));
+    QCOMPARE(form->maximumSize(), QSize(554, 444));
     QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));

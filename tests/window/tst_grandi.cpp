@@ -6,6 +6,7 @@
 #include "supporto.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +37,12 @@ private slots:
     void longPasteFinishedByWhatComesNext_data();
     void longPasteFinishedByWhatComesNext();
     void longPasteDroppedOnAggiornaAndClose();
+    void longPasteGoesOnUnderCommands_data();
+    void longPasteGoesOnUnderCommands();
+    void newJobReplacesARunningOne_data();
+    void newJobReplacesARunningOne();
+    void resultCopiedAsShown_data();
+    void resultCopiedAsShown();
     void longLinesInPieces();
     void wrapsAnywhereOnlyWithAHugeWord();
     void unusualCharactersPassThrough_data();
@@ -293,6 +300,164 @@ void TestGrandi::longPasteDroppedOnAggiornaAndClose() {
     form.reset();
     QVERIFY(!QGuiApplication::overrideCursor());
     QTest::qWait(100);
+}
+
+void TestGrandi::longPasteGoesOnUnderCommands_data() {
+    QTest::addColumn<QString>("intorno"); // the box's text, the paste going in at its middle
+    QTest::addColumn<int>("comando");     // 0: Alt, Ctrl and Shift alone; 1: TRADUCI; 2: Ctrl+D
+    QTest::newRow("modifiers alone") << QString() << 0;
+    QTest::newRow("TRADUCI, empty box") << QString() << 1;
+    QTest::newRow("TRADUCI, between words") << u"prima dopo"_s << 1;
+    QTest::newRow("Ctrl+D, empty box") << QString() << 2;
+    QTest::newRow("Ctrl+D, between words") << u"prima dopo"_s << 2;
+}
+
+// A key that changes nothing leaves a long paste going in, and TRADUCI and Ctrl+D take the text
+// as it will be once the paste is in: the result is the one of the text whole.
+void TestGrandi::longPasteGoesOnUnderCommands() {
+    QFETCH(QString, intorno);
+    QFETCH(int, comando);
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    area->setFocus();
+    QTest::keyClicks(area, intorno);
+    QTextCursor qui = area->textCursor();
+    qui.setPosition(int(intorno.size() / 2));
+    area->setTextCursor(qui);
+    const QString testo = testoDaIncollare();
+    QGuiApplication::clipboard()->setText(testo);
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::overrideCursor());
+    const QString atteso =
+        intorno.first(intorno.size() / 2) + comeNelBox(testo) + intorno.sliced(intorno.size() / 2);
+
+    if (comando == 0) {
+        for (const Qt::Key tasto : {Qt::Key_Alt, Qt::Key_Control, Qt::Key_Shift}) {
+            QTest::keyPress(area, tasto);
+            QTest::keyRelease(area, tasto);
+        }
+    } else if (comando == 1) {
+        QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    } else {
+        QTest::keyClick(area, Qt::Key_D, Qt::ControlModifier);
+    }
+    QVERIFY(area->document()->characterCount() < atteso.size());
+    if (comando == 0) {
+        // A key that changes the text waits behind the paste, and then goes in after it.
+        QTest::keyClick(area, Qt::Key_X);
+        QVERIFY(ingresso() == atteso + u'x');
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
+    QVERIFY(ingresso() == atteso);
+    const QString durante = risultato();
+    QVERIFY(!durante.isEmpty());
+    if (comando == 1)
+        QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    else
+        QTest::keyClick(area, Qt::Key_D, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!risultato().isEmpty(), 60000);
+    QCOMPARE(durante.size(), risultato().size());
+    QVERIFY(durante == risultato());
+
+    // Once the box changes, its text is read again: a word typed, then the paste undone.
+    QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(area, u" amico"_s);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!risultato().isEmpty(), 60000);
+    QVERIFY(risultato().endsWith(u" amicosta "_s));
+    for (int i = 0; i < 2 && ingresso() != intorno; ++i)
+        QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ingresso(), intorno);
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QCOMPARE(risultato(), intorno.isEmpty() ? u"  "_s : u" rimapa opoda "_s);
+}
+
+void TestGrandi::newJobReplacesARunningOne_data() {
+    QTest::addColumn<bool>("decifrare");
+    QTest::newRow("TRADUCI") << false;
+    QTest::newRow("Ctrl+D") << true;
+}
+
+// A command that comes while a long job runs drops it: only the new job's result lands, and
+// nothing of the old one comes after it.
+void TestGrandi::newJobReplacesARunningOne() {
+    QFETCH(bool, decifrare);
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    const int righe = int(AreaTesto::testoLungo / 8) + 1;
+    area->setPlainText(u"uno due\n"_s.repeated(righe));
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QVERIFY(QGuiApplication::overrideCursor());
+    area->setPlainText(u"omaRa iaoca\n"_s.repeated(righe));
+    if (decifrare)
+        QTest::keyClick(area, Qt::Key_D, Qt::ControlModifier);
+    else
+        QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 60000);
+    const QString riga = decifrare ? u"Roma ciao"_s : u"omaRasta iaocasta"_s;
+    const QString atteso = (decifrare ? QString() : u" "_s) +
+                           (riga + QChar::ParagraphSeparator).repeated(righe) +
+                           (decifrare ? QString() : u" "_s);
+    QCOMPARE(risultato().size(), atteso.size());
+    QVERIFY(risultato() == atteso);
+    QTest::qWait(300);
+    QVERIFY(risultato() == atteso);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestGrandi::resultCopiedAsShown_data() {
+    QTest::addColumn<int>("righe");
+    QTest::newRow("short") << 3;
+    QTest::newRow("long") << int(AreaTesto::testoLungo / 20) + 1;
+}
+
+// Ctrl+A then Ctrl+C in the balloon, its menu's copy and a part selected by the keyboard give
+// the result as the box shows it, line breaks as LF; after AGGIORNA, nothing is left to copy.
+void TestGrandi::resultCopiedAsShown() {
+    QFETCH(int, righe);
+    auto* const area = controllo<AreaTesto>(*form, "txtArea");
+    area->setPlainText(u"Roma\u00A0e mio\u2028amico\n"_s.repeated(righe));
+    QTest::mouseClick(controllo(*form, "cmdTraduci"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!risultato().isEmpty(), 60000);
+    const QString atteso =
+        u' ' + u"omaRa\u00A0esta ioma\u2028amicosta\u2029"_s.repeated(righe) + u' ';
+    QVERIFY(risultato() == atteso);
+    const QString copiato = QString(atteso)
+                                .replace(QChar::ParagraphSeparator, u'\n')
+                                .replace(QChar::LineSeparator, u'\n')
+                                .replace(QChar::Nbsp, u' ');
+
+    QPlainTextEdit* const balloon = box("txtRis");
+    balloon->setFocus();
+    QTest::keyClick(balloon, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(balloon, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text() == copiato);
+
+    QGuiApplication::clipboard()->clear();
+    const std::unique_ptr<QMenu> menu(balloon->createStandardContextMenu());
+    const QList<QAction*> azioni = menu->actions();
+    const auto copia = std::find_if(azioni.begin(), azioni.end(), [](const QAction* a) {
+        return a->objectName() == u"edit-copy"_s;
+    });
+    QVERIFY(copia != azioni.end());
+    (*copia)->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text() == copiato);
+
+    QTest::keyClick(balloon, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(balloon, Qt::Key_Right);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(balloon, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(balloon, Qt::Key_C, Qt::ControlModifier);
+    const QTextCursor scelta = balloon->textCursor();
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        copiato.sliced(scelta.selectionStart(), scelta.selectionEnd() - scelta.selectionStart()));
+
+    QTest::mouseClick(controllo(*form, "Command1"), Qt::LeftButton);
+    QGuiApplication::clipboard()->clear();
+    balloon->setFocus();
+    QTest::keyClick(balloon, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(balloon, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
 void TestGrandi::longLinesInPieces() {

@@ -334,6 +334,7 @@ void TestGuardia::realMessageBox() {
         QMessageBox::StandardButton standard = QMessageBox::NoButton;
         bool iconaPulsante = false;
         QColor sfondo, inchiostro;
+        Qt::WindowFlags bandiere;
     } box;
     QTimer controllore;
     connect(&controllore, &QTimer::timeout, [&] {
@@ -345,6 +346,7 @@ void TestGuardia::realMessageBox() {
         box.testo = aperta->text();
         box.titolo = aperta->windowTitle();
         box.icona = aperta->icon();
+        box.bandiere = aperta->windowFlags();
         box.pulsanti = aperta->buttons().size();
         QAbstractButton* const ok = aperta->buttons().value(0);
         if (ok) {
@@ -394,6 +396,11 @@ void TestGuardia::realMessageBox() {
     // Black text on the light grey of the standard scheme.
     QCOMPARE(box.sfondo, QColor(0xef, 0xef, 0xef));
     QCOMPARE(box.inchiostro, QColor(0, 0, 0));
+    // A title and a close box, and neither maximise nor minimise, whatever the window manager.
+    QVERIFY(box.bandiere.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(box.bandiere.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!box.bandiere.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!box.bandiere.testFlag(Qt::WindowMinimizeButtonHint));
 }
 
 QTEST_MAIN(TestGuardia)
