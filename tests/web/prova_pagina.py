@@ -1161,11 +1161,15 @@ class Scorrimento(Pagina):
             except TimeoutException:
                 pass
 
-    def test_thirty_lines_by_wheel_and_keys(self):
+    def trenta_righe(self):
+        """Thirty lines in the input box, and their translation in the balloon."""
         righe = "\n".join(f"riga numero {i}" for i in range(1, 31))
         self.js("document.getElementById('txtArea').value = arguments[0]", righe)
         self.premi("cmdTraduci")
         self.fumetto()
+
+    def test_thirty_lines_by_wheel_and_keys(self):
+        self.trenta_righe()
         for nome in ("txtArea", "txtRis"):
             with self.subTest(nome):
                 self.js("document.getElementById(arguments[0]).scrollTop = 0", nome)
@@ -1186,6 +1190,36 @@ class Scorrimento(Pagina):
                 self.attendi(lambda: self.posizione(nome)[0] > 0)
                 self.con_ctrl(Keys.HOME)
                 self.tasti(Keys.ARROW_DOWN * 12)
+                self.attendi(lambda: self.posizione(nome)[0] > 0)
+
+    def test_keys_before_the_next_frame(self):
+        # A busy machine draws its next frame only after several keys: Ctrl+Home's scroll to
+        # the top must not undo the arrows' that came after it.
+        self.trenta_righe()
+        for nome in ("txtArea", "txtRis"):
+            with self.subTest(nome):
+                self.el(nome).click()
+                self.con_ctrl(Keys.END)
+                fondo = self.posizione(nome)[1]
+                self.attendi(lambda: self.posizione(nome)[0] == fondo)
+                # The page's frame callbacks held back until the keys have been handled.
+                self.js("""
+                    const fermati = new Map();
+                    const [chiedi, annulla] = [requestAnimationFrame, cancelAnimationFrame];
+                    let ultimo = 0; // held ones are numbered below zero, apart from the real ones
+                    window.requestAnimationFrame = (f) => {
+                      fermati.set(--ultimo, f);
+                      return ultimo;
+                    };
+                    window.cancelAnimationFrame = (i) => (i < 0 ? fermati.delete(i) : annulla(i));
+                    window.disegna = () => {
+                      window.requestAnimationFrame = chiedi;
+                      window.cancelAnimationFrame = annulla;
+                      for (const f of fermati.values()) f(performance.now());
+                    };""")
+                self.con_ctrl(Keys.HOME)
+                self.tasti(Keys.ARROW_DOWN * 12)
+                self.js("window.disegna()")
                 self.attendi(lambda: self.posizione(nome)[0] > 0)
 
     def test_no_scroll_bars(self):

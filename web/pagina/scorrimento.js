@@ -4,18 +4,26 @@
 // included.
 
 export function scorriAPagine(box) {
+  // The scroll that the last of these keys asked for, done at the next frame, after the
+  // browser has moved the caret; a key that comes before that frame has it done first, so that
+  // this scroll never undoes that key's own, and the key goes on from where it left the text.
+  let dovuto = null;
+  let frame = 0;
+  function scorri() {
+    cancelAnimationFrame(frame);
+    if (dovuto !== null) box.scrollTop = dovuto;
+    dovuto = null;
+  }
   box.addEventListener('keydown', (e) => {
+    scorri();
     const pagina = {PageUp: -1, PageDown: 1}[e.key];
     const estremo = e.ctrlKey && {Home: -1, End: 1}[e.key];
     if (!pagina && !estremo || e.altKey || e.metaKey) return;
-    const prima = box.scrollTop;
     const stile = getComputedStyle(box);
     const altezza = box.clientHeight - parseFloat(stile.paddingTop) -
       parseFloat(stile.paddingBottom);
-    // After the browser has moved the caret.
-    requestAnimationFrame(() => {
-      if (estremo) box.scrollTop = estremo < 0 ? 0 : box.scrollHeight;
-      else box.scrollTop = prima + pagina * altezza;
-    });
+    if (estremo) dovuto = estremo < 0 ? 0 : box.scrollHeight;
+    else dovuto = box.scrollTop + pagina * altezza;
+    frame = requestAnimationFrame(scorri);
   });
 }
