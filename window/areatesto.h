@@ -26,8 +26,8 @@ public:
     ~AreaTesto() override;
 
     // Characters from which pasting them, or translating them into the result box, takes
-    // about a fifth of a second or more (50 million took 3 s and 2.2 s at once): the window
-    // then shows the busy cursor, and pastes them a slice at a time.
+    // long enough to be seen (about a fifth of a second on a common machine): the window then
+    // shows the busy cursor, and pastes them a slice at a time.
     static constexpr qsizetype testoLungo = qsizetype{4} << 20;
 
     // The text as typed and pasted: the document's raw text, the pieces of each line joined.

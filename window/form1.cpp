@@ -331,10 +331,10 @@ bool aPezzi(const AreaTesto::Parti& parti, const QPromise<void>& promessa, Leggi
 }
 
 // The box's text whole: a line break there (U+2029) ends a word as CR LF does, and the result
-// box reads it back as the same line break. Read line by line with CR LF between, the text
-// reached the engine in pieces of a line each, which took almost three times as long (2.6 ms
-// for a million characters of prose, now 0.9 ms). A long text goes in larger pieces, as the
-// engine keeps an open word from one piece to the next. False if the job was stopped.
+// box reads it back as the same line break. Not read line by line with CR LF between: a piece
+// for each line costs the engine a call per line, which dominates on prose. A long text goes
+// in larger pieces, as the engine keeps an open word from one piece to the next. False if the
+// job was stopped.
 bool traduzione(const AreaTesto::Parti& parti, QString& risultato,
                 const QPromise<void>* promessa = nullptr) {
     risultato.reserve(static_cast<qsizetype>(zirbolese::spazioStimato(parti.size())));

@@ -85,13 +85,13 @@ bool Inserimento::avanza(QTextCursor& cursore, int millisecondi) {
 
 QString testo(const QTextDocument& documento, int da, int a) {
     // The raw text in one piece, where every block break is U+2029 at its position, and then
-    // the pieces' breaks taken out in place: joining the blocks' texts one by one took as long
-    // as translating the text seven times over (6 ms for a million characters of prose).
+    // the pieces' breaks taken out in place: joining the blocks' texts one by one costs a
+    // string per block, several times what translating the text costs.
     QString t = documento.toRawText();
     t.truncate(a);
     t.remove(0, da);
     // A document that never held a piece has no format that marks one: its raw text is the
-    // text, and its blocks need not be walked (a tenth of a second for 50 MB of prose).
+    // text, and its blocks need not be walked, a walk that is seen on a long text.
     const QList<QTextFormat> formati = documento.allFormats();
     if (std::none_of(formati.begin(), formati.end(), [](const QTextFormat& f) {
             return f.isBlockFormat() && f.boolProperty(proprietaContinua);
@@ -102,7 +102,7 @@ QString testo(const QTextDocument& documento, int da, int a) {
     qsizetype letto = 0;
     // Blocks share their formats by index: whether a format marks a piece is asked once per
     // format, and each position is counted on from the last, where asking each block for its
-    // format and its position took 2.3 ms of those 3 for a million characters.
+    // format and its position was most of the walk's cost.
     int indiceNoto = -1;
     bool pezzoNoto = false;
     QTextBlock blocco = documento.findBlock(da);
