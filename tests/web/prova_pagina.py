@@ -693,7 +693,10 @@ class Menu(Pagina):
         self.attendi(lambda: self.valore("txtArea") == "ciao amicociao amico")
 
 
-class Offline(Pagina):
+class ConProfilo:
+    """A browser with a profile of its own, which keeps the service worker and its caches from
+    one page load to the next, as a player's browser does."""
+
     @classmethod
     def setUpClass(cls):
         cls.profilo = tempfile.TemporaryDirectory()
@@ -704,6 +707,9 @@ class Offline(Pagina):
     def tearDownClass(cls):
         super().tearDownClass()
         cls.profilo.cleanup()
+
+
+class Offline(ConProfilo, Pagina):
 
     def test_works_offline_after_one_visit(self):
         self.attendi(lambda: self.js("return navigator.serviceWorker.controller !== null"))
@@ -1850,19 +1856,8 @@ class Collegamento(PerLink):
         self.assertFalse(self.js("return document.getElementById('illeggibile').open"))
 
 
-class CollegamentoOffline(PerLink):
+class CollegamentoOffline(ConProfilo, PerLink):
     """A link opened with the network off, by a browser that visited the game once."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.profilo = tempfile.TemporaryDirectory()
-        cls.server = navigatore.Server(PAGINA)
-        cls.driver = navigatore.apri(LARGHEZZA, ALTEZZA, cls.profilo.name)
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        cls.profilo.cleanup()
 
     def setUp(self):
         pass

@@ -41,20 +41,6 @@ void scriviRighe(QWidget* area, const QString& testo) {
     }
 }
 
-// Opens the input box's context menu with the right mouse button, as a person does: through
-// the window, as the platform delivers it, since the menu is made from the window's press.
-QMenu* apriMenu(QPlainTextEdit* area) {
-    QWidget* const finestra = area->window();
-    const QPoint punto = area->viewport()->mapTo(finestra, QPoint(20, 20));
-    QTest::mouseClick(finestra->windowHandle(), Qt::RightButton, {}, punto);
-    QMenu* menu = nullptr;
-    (void)QTest::qWaitFor([&menu] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu != nullptr;
-    });
-    return menu;
-}
-
 QString voce(const QAction* azione) {
     return azione->text().remove(u'&').section(u'\t', 0, 0);
 }
@@ -163,7 +149,7 @@ void TestDecifra::contextMenu() {
     clic(*form, "cmdTraduci");
     QCOMPARE(risultato(*form), u" omaRasta "_s);
 
-    QMenu* const menu = apriMenu(area());
+    QMenu* const menu = supporto::apriMenu(area());
     QVERIFY(menu);
     // Our item first, with its shortcut beside it, then Qt's own in Italian.
     const QList<QAction*> azioni = menu->actions();
@@ -187,7 +173,7 @@ void TestDecifra::contextMenu() {
     // After "AGGIORNA" hid the balloon, the menu shows it again; the next menu is a new one.
     clic(*form, "Command1");
     QTest::keyClicks(area(), u"IOsta"_s);
-    QMenu* const ancora = apriMenu(area());
+    QMenu* const ancora = supporto::apriMenu(area());
     QVERIFY(ancora);
     QCOMPARE(voce(ancora->actions().value(0)), u"Decifra dallo Zirbolese"_s);
     QCOMPARE(ancora->actions().count(azioni[0]), 1);
@@ -200,7 +186,7 @@ void TestDecifra::contextMenu() {
     // Its underlined letter, D, is no other item's, and chooses it.
     clic(*form, "Command1");
     QTest::keyClicks(area(), u"omaRa"_s);
-    QMenu* const lettera = apriMenu(area());
+    QMenu* const lettera = supporto::apriMenu(area());
     QVERIFY(lettera);
     QStringList lettere;
     for (const QAction* const a : lettera->actions()) {
@@ -239,7 +225,7 @@ void TestDecifra::menuByShiftF10() {
 void TestDecifra::menuIsThePagesMenu() {
     const QJsonArray voci = vociDellaPagina();
     QVERIFY(!voci.isEmpty());
-    QMenu* const menu = apriMenu(area());
+    QMenu* const menu = supporto::apriMenu(area());
     QVERIFY(menu);
     const QList<QAction*> azioni = menu->actions();
     QCOMPARE(azioni.size(), voci.size());
@@ -296,7 +282,7 @@ void TestDecifra::keyCounting() {
     // ...while the menu is no key stroke in the box, as pasting through it is none.
     clic(*form, "Command1");
     QTest::keyClicks(area(), riga);
-    QMenu* const menu = apriMenu(area());
+    QMenu* const menu = supporto::apriMenu(area());
     QVERIFY(menu);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
     QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -309,7 +295,7 @@ void TestDecifra::keyCounting() {
 void TestDecifra::accessibleTexts() {
     QVERIFY(area()->accessibleDescription().contains(u"Decifra dallo Zirbolese"_s));
     QVERIFY(area()->accessibleDescription().contains(u"Ctrl+D"_s));
-    QMenu* const menu = apriMenu(area());
+    QMenu* const menu = supporto::apriMenu(area());
     QVERIFY(menu);
     QAccessibleInterface* const menuAccessibile = QAccessible::queryAccessibleInterface(menu);
     QVERIFY(menuAccessibile && menuAccessibile->childCount() > 0);
