@@ -97,8 +97,9 @@ struct Esito {
 
 // The scan's state between steps.
 template <typename C> struct Stato32 {
-    bool aperta;
-    C prima; // the open word's first letter
+    __m256i lettere; // the last step's letters; before the first, all ones in an open word
+    bool aperta;     // after the last step, once the scan is done
+    C prima;         // the open word's first letter
 };
 
 // Classifies 32 units, as bytes (UTF-16 saturated to bytes: a unit above 0xFF becomes 0xFF,
@@ -109,9 +110,8 @@ template <bool parziale, typename C>
     const __m256i lettere = lettere8(u);
     // Whether each unit's predecessor is a letter: the letters moved up by one, the open word
     // before the first.
-    const __m256i aperta = _mm256_set1_epi8(static_cast<char>(-int{s.aperta}));
     const __m256i dopoLettera =
-        _mm256_alignr_epi8(lettere, _mm256_permute2x128_si256(aperta, lettere, 0x21), 15);
+        _mm256_alignr_epi8(lettere, _mm256_permute2x128_si256(s.lettere, lettere, 0x21), 15);
     const __m256i inizi = _mm256_andnot_si256(dopoLettera, lettere);
     const __m256i fini = _mm256_andnot_si256(lettere, dopoLettera);
 
@@ -157,13 +157,13 @@ template <bool parziale, typename C>
 
     // The state for the next units, with no branch on the text: the open word's first letter
     // if it began here. From bits, so that the next step waits on no vector work of this one.
-    const auto bitLettere = static_cast<std::uint32_t>(_mm256_movemask_epi8(lettere));
-    const std::uint32_t bitDopo = bitLettere << 1 | std::uint32_t{s.aperta};
-    const std::uint32_t bitInizi = bitLettere & ~bitDopo & valide;
+    const auto bitInizi = static_cast<std::uint32_t>(_mm256_movemask_epi8(inizi)) & valide;
     const C ultimoInizio = p[base + static_cast<std::size_t>(31 - std::countl_zero(bitInizi | 1))];
     s.prima = bitInizi != 0 ? ultimoInizio : s.prima;
-    s.aperta = (bitLettere >> (m - 1)) & 1u;
-    return {stati, chiusure, ~bitLettere & bitDopo & valide};
+    s.lettere = lettere;
+    if constexpr (parziale)
+        s.aperta = (static_cast<std::uint32_t>(_mm256_movemask_epi8(lettere)) >> (m - 1)) & 1u;
+    return {stati, chiusure, static_cast<std::uint32_t>(_mm256_movemask_epi8(fini)) & valide};
 }
 
 template <typename C> inline __m256i carica(const C* p) {
@@ -246,7 +246,8 @@ std::size_t scandisciBlocco(const C* p, std::size_t n, C* uscita, StatoScansione
     constexpr std::size_t N = 32;
     constexpr std::size_t massimo = (Scansione<C>::bloccoIngresso + N - 1) / N;
     std::array<Passo, massimo> passi;
-    Stato32<C> s{stato.inParola, stato.iniziale};
+    Stato32<C> s{_mm256_set1_epi8(static_cast<char>(-int{stato.inParola})), stato.inParola,
+                 stato.iniziale};
     std::size_t base = 0;
     for (; base + N <= n; base += N)
         registra<C>(passi[base / N], classifica<false>(comeByte(p + base), p, base, N, s));
@@ -256,6 +257,8 @@ std::size_t scandisciBlocco(const C* p, std::size_t n, C* uscita, StatoScansione
     if (base != n)
         registra<C>(passi[base / N],
                     classifica<true>(comeByte(resto.data()), p, base, n - base, s));
+    else
+        s.aperta = static_cast<std::uint32_t>(_mm256_movemask_epi8(s.lettere)) >> 31;
 
     C* w = uscita;
     for (std::size_t k = 0; k * N < n; ++k) {
