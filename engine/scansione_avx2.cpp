@@ -1,7 +1,7 @@
 // The AVX2 path: 32 units a step, with no step per word and no branch on the text. A first
 // pass classifies each step as bytes (UTF-16 packed with saturation): the letters, the words'
 // starts and ends as masks; each word's first letter spread across the word by a prefix
-// maximum of the starts' places and fetched to every unit by two in-lane shuffles and a blend;
+// maximum of the starts' places within each 16-byte half and fetched by one in-lane shuffle;
 // and each unit one of four states (copied; dropped, a word's first consonant; or closing a
 // word that began with a consonant or with a vowel, its closing written before it). A second
 // pass expands each group of 4 bytes, or 2 units of UTF-16, by one byte shuffle from a table
@@ -97,8 +97,9 @@ struct Esito {
 
 // The scan's state between steps.
 template <typename C> struct Stato32 {
-    bool aperta;
-    C prima; // the open word's first letter
+    __m256i lettere; // the last step's letters; before the first, all ones in an open word
+    bool aperta;     // after the last step, once the scan is done
+    C prima;         // the open word's first letter
 };
 
 // Classifies 32 units, as bytes (UTF-16 saturated to bytes: a unit above 0xFF becomes 0xFF,
@@ -109,31 +110,32 @@ template <bool parziale, typename C>
     const __m256i lettere = lettere8(u);
     // Whether each unit's predecessor is a letter: the letters moved up by one, the open word
     // before the first.
-    const __m256i aperta = _mm256_set1_epi8(static_cast<char>(-int{s.aperta}));
     const __m256i dopoLettera =
-        _mm256_alignr_epi8(lettere, _mm256_permute2x128_si256(aperta, lettere, 0x21), 15);
+        _mm256_alignr_epi8(lettere, _mm256_permute2x128_si256(s.lettere, lettere, 0x21), 15);
     const __m256i inizi = _mm256_andnot_si256(dopoLettera, lettere);
     const __m256i fini = _mm256_andnot_si256(lettere, dopoLettera);
 
     // At each unit, the first letter of the word that began last at or before it, or the open
     // word's: at a start, its own letter; at an end, the letter that the closing needs. Its
-    // place by a prefix maximum of the starts' places plus one, less one (all ones, no place,
-    // where none began before), and the letter by two in-lane shuffles.
+    // place in its 16-unit half by a prefix maximum of the starts' places plus one, less one
+    // (all ones, no place, where none began before it in its half), and the letter by one
+    // in-lane shuffle.
     __m256i j = _mm256_and_si256(inizi, _mm256_setr_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                                                         14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                                         25, 26, 27, 28, 29, 30, 31, 32));
+                                                         14, 15, 16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                         11, 12, 13, 14, 15, 16));
     j = _mm256_max_epu8(j, _mm256_slli_si256(j, 1));
     j = _mm256_max_epu8(j, _mm256_slli_si256(j, 2));
     j = _mm256_max_epu8(j, _mm256_slli_si256(j, 4));
     j = _mm256_max_epu8(j, _mm256_slli_si256(j, 8));
-    const __m256i ultimoBasso = _mm256_shuffle_epi8(j, uno8(15));
-    j = _mm256_max_epu8(j, _mm256_permute2x128_si256(ultimoBasso, ultimoBasso, 0x08));
     j = _mm256_sub_epi8(j, uno8(1));
-    const __m256i basso = _mm256_shuffle_epi8(_mm256_permute2x128_si256(u, u, 0x00), j);
-    const __m256i alto = _mm256_shuffle_epi8(_mm256_permute2x128_si256(u, u, 0x11), j);
+    // Where no word began in its own half: the open word's letter in the low half, and in the
+    // high half the low half's last unit's.
+    const __m256i prima = _mm256_set1_epi8(static_cast<char>(codice(s.prima)));
+    const __m256i trovata = _mm256_shuffle_epi8(u, j);
+    const __m256i bassa = _mm256_blendv_epi8(trovata, prima, j);
+    const __m256i ultimaBassa = _mm256_shuffle_epi8(bassa, uno8(15));
     const __m256i iniziale =
-        _mm256_blendv_epi8(_mm256_blendv_epi8(basso, alto, _mm256_slli_epi16(j, 3)),
-                           _mm256_set1_epi8(static_cast<char>(codice(s.prima))), j);
+        _mm256_blendv_epi8(trovata, _mm256_permute2x128_si256(prima, ultimaBassa, 0x20), j);
 
     // All ones where the first letter is a consonant.
     const __m256i consonante = nonVocali(iniziale);
@@ -155,13 +157,13 @@ template <bool parziale, typename C>
 
     // The state for the next units, with no branch on the text: the open word's first letter
     // if it began here. From bits, so that the next step waits on no vector work of this one.
-    const auto bitLettere = static_cast<std::uint32_t>(_mm256_movemask_epi8(lettere));
-    const std::uint32_t bitDopo = bitLettere << 1 | std::uint32_t{s.aperta};
-    const std::uint32_t bitInizi = bitLettere & ~bitDopo & valide;
+    const auto bitInizi = static_cast<std::uint32_t>(_mm256_movemask_epi8(inizi)) & valide;
     const C ultimoInizio = p[base + static_cast<std::size_t>(31 - std::countl_zero(bitInizi | 1))];
     s.prima = bitInizi != 0 ? ultimoInizio : s.prima;
-    s.aperta = (bitLettere >> (m - 1)) & 1u;
-    return {stati, chiusure, ~bitLettere & bitDopo & valide};
+    s.lettere = lettere;
+    if constexpr (parziale)
+        s.aperta = (static_cast<std::uint32_t>(_mm256_movemask_epi8(lettere)) >> (m - 1)) & 1u;
+    return {stati, chiusure, static_cast<std::uint32_t>(_mm256_movemask_epi8(fini)) & valide};
 }
 
 template <typename C> inline __m256i carica(const C* p) {
@@ -185,9 +187,8 @@ template <std::size_t W, typename C>
     w += lunghezza;
 }
 
-template <std::size_t W, typename C>
-[[gnu::always_inline]] inline C* espandi(C* w, __m256i u, __m256i chiusure,
-                                         const std::uint16_t* offset) {
+template <std::size_t W, typename C, typename O>
+[[gnu::always_inline]] inline C* espandi(C* w, __m256i u, __m256i chiusure, const O* offset) {
     constexpr std::uint64_t resto = std::uint64_t{codice(suffissoVocale[1])} |
                                     std::uint64_t{codice(suffissoVocale[2])} << (8 * W);
     const __m256i ta = _mm256_set1_epi64x(static_cast<long long>(resto));
@@ -221,7 +222,7 @@ inline __m256i comeByte(const char16_t* p) {
 // shuffles (its key times 16), and each unit's closing's first unit.
 struct Passo {
     alignas(32) std::array<std::uint16_t, 16> offset;    // UTF-16's groups of 2 units
-    alignas(16) std::array<std::uint16_t, 8> offsetByte; // groups of 4 bytes
+    alignas(32) std::array<std::uint32_t, 8> offsetByte; // groups of 4 bytes
     alignas(32) std::array<std::uint8_t, 32> chiusure;
     std::uint32_t fini;
 };
@@ -234,10 +235,8 @@ template <typename C> inline void registra(Passo& passo, const Esito& e) {
     const __m256i coppie = _mm256_maddubs_epi16(e.stati, _mm256_set1_epi16(0x4010));
     if constexpr (sizeof(C) == 2)
         _mm256_store_si256(reinterpret_cast<__m256i*>(passo.offset.data()), coppie);
-    const __m256i chiavi = _mm256_madd_epi16(coppie, _mm256_set1_epi32(0x00100001));
-    _mm_store_si128(reinterpret_cast<__m128i*>(passo.offsetByte.data()),
-                    _mm256_castsi256_si128(
-                        _mm256_permute4x64_epi64(_mm256_packus_epi32(chiavi, chiavi), 0x08)));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(passo.offsetByte.data()),
+                       _mm256_madd_epi16(coppie, _mm256_set1_epi32(0x00100001)));
 }
 
 // The units at p, n of them, from an input block: every step is first classified, then every
@@ -247,7 +246,8 @@ std::size_t scandisciBlocco(const C* p, std::size_t n, C* uscita, StatoScansione
     constexpr std::size_t N = 32;
     constexpr std::size_t massimo = (Scansione<C>::bloccoIngresso + N - 1) / N;
     std::array<Passo, massimo> passi;
-    Stato32<C> s{stato.inParola, stato.iniziale};
+    Stato32<C> s{_mm256_set1_epi8(static_cast<char>(-int{stato.inParola})), stato.inParola,
+                 stato.iniziale};
     std::size_t base = 0;
     for (; base + N <= n; base += N)
         registra<C>(passi[base / N], classifica<false>(comeByte(p + base), p, base, N, s));
@@ -257,6 +257,8 @@ std::size_t scandisciBlocco(const C* p, std::size_t n, C* uscita, StatoScansione
     if (base != n)
         registra<C>(passi[base / N],
                     classifica<true>(comeByte(resto.data()), p, base, n - base, s));
+    else
+        s.aperta = static_cast<std::uint32_t>(_mm256_movemask_epi8(s.lettere)) >> 31;
 
     C* w = uscita;
     for (std::size_t k = 0; k * N < n; ++k) {
