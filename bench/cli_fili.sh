@@ -90,12 +90,7 @@ memoria() { # memoria FIGURE MEASURE
     for ((k = 0; k < 9; k++)); do
         righe+="$("$2") $("$2" -j 1)"$'\n'
     done
-    printf '%s' "$righe" | awk -v f="$1" '
-        function mediana(v, m,   i, j, t) { # sorts v[1..m] in place
-            for (i = 2; i <= m; i++)
-                for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-            return v[int((m + 1) / 2)]
-        }
+    printf '%s' "$righe" | awk -v f="$1" "$coppie_mediana"'
         { r[NR] = $1 / $2; a[NR] = $1; b[NR] = $2 }
         END {
             mr = mediana(r, NR)

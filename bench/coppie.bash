@@ -12,6 +12,14 @@
 
 coppie_predefinite=11 # at least 9, odd so that the median is one of them
 
+# The median of v[1..m] for awk, which sorts v in place; put before a program that asks for it.
+coppie_mediana='
+function mediana(v, m,   i, j, t) {
+    for (i = 2; i <= m; i++)
+        for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return v[int((m + 1) / 2)]
+}'
+
 # Microseconds of wall-clock time that running a function takes; no process of its own, so
 # nothing but the command is timed.
 durata_us() {
@@ -35,12 +43,7 @@ coppia() {
         righe+="$a $b"$'\n'
     done
     printf '%s' "$righe" | awk -v f="$figura" -v n="$numeratore" -v d="$denominatore" \
-        -v nota="$nota" '
-        function mediana(v, m,   i, j, t) { # sorts v[1..m] in place
-            for (i = 2; i <= m; i++)
-                for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-            return v[int((m + 1) / 2)]
-        }
+        -v nota="$nota" "$coppie_mediana"'
         { r[NR] = $1 / $2; ta[NR] = $1; tb[NR] = $2 }
         END {
             mr = mediana(r, NR); minimo = r[1]
