@@ -16,6 +16,15 @@ fallito() {
     fallimenti=$((fallimenti + 1))
 }
 
+# The string that MACRO holds in the header configured into FOLDER/file, as a compiled program
+# prints it.
+letterale() { # letterale FOLDER MACRO
+    printf '#include <zirbolese/configurazione.h>\n#include <cstdio>\n%s\n' \
+        "int main() { std::fputs($2, stdout); }" > "$1/letterale.cpp"
+    "$cxx" -std=c++20 -I"$1/file" "$1/letterale.cpp" -o "$1/letterale"
+    "$1/letterale"
+}
+
 # The address as configure's check sees it: $1 "accetta" or "rifiuta", $2 a name, $3 the address.
 caso() {
     local atteso=$1 nome=$2 valore=$3
@@ -31,10 +40,7 @@ caso() {
     [ "$atteso" = accetta ] || { fallito "$nome: accepted"; return; }
 
     # The header's string literal, compiled, is the address to the byte.
-    printf '#include <zirbolese/configurazione.h>\n#include <cstdio>\n%s\n' \
-        'int main() { std::fputs(ZIRBOLESE_INDIRIZZO_SITO, stdout); }' > "$cartella/letterale.cpp"
-    "$cxx" -std=c++20 -I"$cartella/file" "$cartella/letterale.cpp" -o "$cartella/letterale"
-    "$cartella/letterale" > "$cartella/letterale.txt"
+    letterale "$cartella" ZIRBOLESE_INDIRIZZO_SITO > "$cartella/letterale.txt"
     cmp -s "$cartella/valore" "$cartella/letterale.txt" ||
         fallito "$nome: the header gives \"$(cat "$cartella/letterale.txt")\""
     # That literal through the link's opener reaches the desktop unchanged.
@@ -161,11 +167,9 @@ gioco() {
         return
     fi
     [ "$atteso" = accetta ] || { fallito "page $nome: accepted"; return; }
-    printf '#include <zirbolese/configurazione.h>\n#include <cstdio>\n%s\n' \
-        'int main() { std::fputs(ZIRBOLESE_INDIRIZZO_GIOCO, stdout); }' > "$cartella/letterale.cpp"
-    "$cxx" -std=c++20 -I"$cartella/file" "$cartella/letterale.cpp" -o "$cartella/letterale"
-    [ "$("$cartella/letterale")" = "$inUso" ] ||
-        fallito "page $nome: the header gives \"$("$cartella/letterale")\""
+    local dato
+    dato=$(letterale "$cartella" ZIRBOLESE_INDIRIZZO_GIOCO)
+    [ "$dato" = "$inUso" ] || fallito "page $nome: the header gives \"$dato\""
 }
 sito=https://zirbo.example/
 gioco accetta predefinito '' "$sito" https://zirbo.example/gioco/
