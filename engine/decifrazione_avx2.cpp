@@ -47,10 +47,6 @@ constexpr auto tavolaImpacco = [] {
     return t;
 }();
 
-inline std::uint32_t bit(__m256i v) {
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
-}
-
 // All ones in each byte whose bit of b is set.
 inline __m256i byteDi(std::uint32_t b) {
     const __m256i ripetuto =
@@ -59,10 +55,6 @@ inline __m256i byteDi(std::uint32_t b) {
                                              2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
     const __m256i pesi = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201));
     return _mm256_cmpeq_epi8(_mm256_and_si256(ripetuto, pesi), pesi);
-}
-
-inline __m256i carica(const char* p) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
 // What the first pass finds in a step, one bit a byte.
@@ -137,11 +129,11 @@ Avanzamento decodificaOttoAvx2(const char* p, std::size_t n, char* uscita, Consu
         const __m256i u = base + N <= fine ? carica(p + base) : caricaParte(p, base, fine);
         const __m256i lettere = lettere8(u);
         const __m256i consonanti = _mm256_and_si256(nonVocali(u), lettere);
-        const std::uint32_t l = bit(lettere);
-        const std::uint32_t c = bit(consonanti);
-        const std::uint32_t a = bit(_mm256_cmpeq_epi8(u, uno8(suffissoConsonante)));
-        const std::uint32_t t = bit(_mm256_cmpeq_epi8(u, uno8(suffissoVocale[1])));
-        const std::uint32_t s = bit(_mm256_cmpeq_epi8(u, uno8(suffissoVocale[0])));
+        const std::uint32_t l = maschera(lettere);
+        const std::uint32_t c = maschera(consonanti);
+        const std::uint32_t a = maschera(_mm256_cmpeq_epi8(u, uno8(suffissoConsonante)));
+        const std::uint32_t t = maschera(_mm256_cmpeq_epi8(u, uno8(suffissoVocale[1])));
+        const std::uint32_t s = maschera(_mm256_cmpeq_epi8(u, uno8(suffissoVocale[0])));
         // Each set of bits moved up by j, with the last step's top bits below.
         const auto su = [](std::uint32_t qui, std::uint32_t prima, unsigned j) {
             return qui << j | prima >> (32 - j);

@@ -5,6 +5,7 @@
 
 #include "zirbolese/regole.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,14 @@ template <typename C>
         mappa |= ((otto * raccolta) >> 56) << (8 * g);
     }
     return mappa;
+}
+
+// The letter maps of a whole block, for the decoder: M::lettere(p, n), a path's letters among
+// n <= 64 units as bits, for each 64 units.
+template <typename M, typename C>
+void mappeBlocco(const C* p, std::size_t n, std::uint64_t* mappe) {
+    for (std::size_t k = 0; k < n; k += 64)
+        *mappe++ = M::lettere(p + k, std::min<std::size_t>(64, n - k));
 }
 
 } // namespace

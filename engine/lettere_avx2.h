@@ -15,6 +15,16 @@ inline __m256i uno8(std::uint8_t c) {
     return _mm256_set1_epi8(static_cast<char>(c));
 }
 
+// The 32 bytes from p, of any alignment.
+template <typename C> inline __m256i carica(const C* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The top bit of each of 32 bytes, as 32 bits.
+inline std::uint32_t maschera(__m256i byte) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(byte));
+}
+
 // All ones in each byte that is a letter: (u | 0x20) - 'a' below 26, an unsigned compare made
 // of min and equality, as AVX2 has no unsigned compare.
 inline __m256i lettere8(__m256i u) {

@@ -157,17 +157,13 @@ template <bool parziale, typename C>
 
     // The state for the next units, with no branch on the text: the open word's first letter
     // if it began here. From bits, so that the next step waits on no vector work of this one.
-    const auto bitInizi = static_cast<std::uint32_t>(_mm256_movemask_epi8(inizi)) & valide;
+    const auto bitInizi = maschera(inizi) & valide;
     const C ultimoInizio = p[base + static_cast<std::size_t>(31 - std::countl_zero(bitInizi | 1))];
     s.prima = bitInizi != 0 ? ultimoInizio : s.prima;
     s.lettere = lettere;
     if constexpr (parziale)
-        s.aperta = (static_cast<std::uint32_t>(_mm256_movemask_epi8(lettere)) >> (m - 1)) & 1u;
-    return {stati, chiusure, static_cast<std::uint32_t>(_mm256_movemask_epi8(fini)) & valide};
-}
-
-template <typename C> inline __m256i carica(const C* p) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        s.aperta = (maschera(lettere) >> (m - 1)) & 1u;
+    return {stati, chiusure, maschera(fini) & valide};
 }
 
 inline __m128i voce(const std::uint8_t* p) {
@@ -258,7 +254,7 @@ std::size_t scandisciBlocco(const C* p, std::size_t n, C* uscita, StatoScansione
         registra<C>(passi[base / N],
                     classifica<true>(comeByte(resto.data()), p, base, n - base, s));
     else
-        s.aperta = static_cast<std::uint32_t>(_mm256_movemask_epi8(s.lettere)) >> 31;
+        s.aperta = maschera(s.lettere) >> 31;
 
     C* w = uscita;
     for (std::size_t k = 0; k * N < n; ++k) {
@@ -292,11 +288,6 @@ std::size_t scandisciBlocco(const C* p, std::size_t n, C* uscita, StatoScansione
     return static_cast<std::size_t>(w - uscita);
 }
 
-// The top bit of each of 32 bytes, for the letter maps of the decoder's own loop.
-inline std::uint32_t maschera(__m256i byte) {
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(byte));
-}
-
 // The letters of 32 units of UTF-16 as 32 bits: two compares of 16 units packed to bytes
 // (the pack works within each 128-bit half, which the permutation puts back in order).
 inline std::uint32_t lettere32(const char16_t* p) {
@@ -319,15 +310,11 @@ struct Mappe {
     }
 };
 
-template <typename C> void mappeBlocco(const C* p, std::size_t n, std::uint64_t* mappe) {
-    for (std::size_t k = 0; k < n; k += 64)
-        *mappe++ = Mappe::lettere(p + k, std::min<std::size_t>(64, n - k));
-}
-
 } // namespace
 
-const Funzioni funzioniAvx2{&scandisciBlocco<char>, &scandisciBlocco<char16_t>, &mappeBlocco<char>,
-                            &mappeBlocco<char16_t>, &decodificaOttoAvx2};
+const Funzioni funzioniAvx2{&scandisciBlocco<char>, &scandisciBlocco<char16_t>,
+                            &mappeBlocco<Mappe, char>, &mappeBlocco<Mappe, char16_t>,
+                            &decodificaOttoAvx2};
 
 } // namespace zirbolese::detail
 

@@ -23,7 +23,7 @@ namespace {
 // and gaps between them fit one (8 units of UTF-16, 16 bytes), where moves of 16 units of
 // UTF-16 would take two stores for every run. A move may write past the end of its run, into
 // room that the next write covers or that the output block keeps past its end
-// (Scansione::margine). A path may choose moves of 32 bytes (M::byteMossa), one AVX2 move.
+// (Scansione::margine).
 template <typename M, typename C> constexpr std::size_t mossa = M::byteMossa / sizeof(C);
 
 template <typename M, typename C> [[gnu::always_inline]] inline void muovi(C* a, const C* da) {
@@ -186,13 +186,6 @@ std::size_t scandisciBlocco(const C* inizio, std::size_t quanti, C* uscita,
     if (fineParola != nullptr)
         stato.separatore = *fineParola;
     return static_cast<std::size_t>(w - uscita);
-}
-
-// The letter maps of a whole block, for the decoder.
-template <typename M, typename C>
-void mappeBlocco(const C* p, std::size_t n, std::uint64_t* mappe) {
-    for (std::size_t k = 0; k < n; k += 64)
-        *mappe++ = M::lettere(p + k, std::min<std::size_t>(64, n - k));
 }
 
 } // namespace
