@@ -5,16 +5,6 @@
 
 namespace cli {
 
-bool DizionarioCondiviso::conosce(std::string_view parola) {
-    const std::lock_guard<std::mutex> mio(turno);
-    return dizionario.conosce(parola);
-}
-
-const zirbolese::Decisioni* DizionarioCondiviso::decisioni() {
-    const std::lock_guard<std::mutex> mio(turno);
-    return dizionario.decisioni();
-}
-
 Decodificatore::Decodificatore(zirbolese::Dizionario& dizionario)
     : condiviso(dizionario)
     , decifratore(&condiviso) {}

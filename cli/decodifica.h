@@ -4,25 +4,10 @@
 #include "filtro.h"
 #include "travaso.h"
 
+#include <zirbolese/condiviso.h>
 #include <zirbolese/decifratore.h>
 
-#include <mutex>
-
 namespace cli {
-
-// The dictionary, asked by one thread at a time: the decoders of several threads share it.
-// With a list of decisions each decoder asks once; else each of its questions waits its turn.
-class DizionarioCondiviso final : public zirbolese::Dizionario {
-public:
-    explicit DizionarioCondiviso(zirbolese::Dizionario& dizionario)
-        : dizionario(dizionario) {}
-    bool conosce(std::string_view parola) override;
-    const zirbolese::Decisioni* decisioni() override;
-
-private:
-    zirbolese::Dizionario& dizionario;
-    std::mutex turno;
-};
 
 class Decodificatore final : public Filtro {
 public:
@@ -33,7 +18,7 @@ public:
     void traduciIntero(std::string_view testo, Blocco& uscita) override;
 
 private:
-    DizionarioCondiviso condiviso;
+    zirbolese::DizionarioCondiviso condiviso;
     // The beginning of a word too long for the decoder's buffer goes to a temporary file, so
     // that memory stays the same for any length.
     zirbolese::Decifratore<char, Travaso> decifratore;

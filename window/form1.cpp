@@ -16,6 +16,7 @@
 #include "tavolozza.h"
 
 #include <zirbolese/codicetasto.h>
+#include <zirbolese/condiviso.h>
 #include <zirbolese/configurazione.h>
 #include <zirbolese/decifratore.h>
 #include <zirbolese/dizionario.h>
@@ -195,23 +196,16 @@ struct ScritturaQString {
 };
 
 // The dictionary that the window's decodings share, the short ones on the GUI thread and the
-// long ones on the pool's threads: one question at a time, as it keeps answers and loads its
-// files at the first. A stopped job may still be asking while the next one starts.
-class DizionarioCondiviso final : public zirbolese::Dizionario {
-public:
-    bool conosce(std::string_view parola) override {
-        const std::lock_guard blocco(mutex);
-        return italiano.conosce(parola);
-    }
-    const zirbolese::Decisioni* decisioni() override {
-        const std::lock_guard blocco(mutex);
-        return italiano.decisioni();
-    }
-
-private:
-    std::mutex mutex;
+// long ones on the pool's threads; a stopped job may still be asking while the next one starts.
+struct DizionarioFinestra {
     zirbolese::DizionarioItaliano italiano;
+    zirbolese::DizionarioCondiviso condiviso{italiano};
 };
+
+std::shared_ptr<zirbolese::Dizionario> dizionarioFinestra() {
+    auto d = std::make_shared<DizionarioFinestra>();
+    return {d, &d->condiviso};
+}
 
 } // namespace
 
@@ -232,7 +226,7 @@ Form1::Form1(QWidget* parent)
     , Line1(crea<Linea>(this, "Line1"))
     , Shape1(crea<Riquadro>(this, "Shape1"))
     , Image1(crea<QLabel>(this, "Image1"))
-    , dizionario(std::make_shared<DizionarioCondiviso>()) {
+    , dizionario(dizionarioFinestra()) {
     setWindowTitle(descrizione::titolo);
     // Every control takes its colours and its face from here, none from the desktop's theme.
     setFont(facce::font(facce::Faccia::predefinito));
@@ -494,9 +488,11 @@ void Form1::scriviRisultato(bool decifrare) {
     descrivi(txtRis, cosa.nome, cosa.descrizione);
     AreaTesto::Parti parti = txtArea->parti();
     fumettoDecifrato = decifrare;
-    testoDecifrato = decifrare && parti.size() <= collegamento::lunghezzaMassima
-                         ? parti.prima + parti.incollo.mid(parti.daIncollo) + parti.dopo
-                         : QString();
+    // A text that short is never pasted in slices: the box holds it whole.
+    testoDecifrato =
+        decifrare && parti.incollo.isNull() && parti.prima.size() <= collegamento::lunghezzaMassima
+            ? parti.prima
+            : QString();
     if (parti.size() < AreaTesto::testoLungo && parti.incollo.isNull()) {
         QString risultato;
         if (decifrare)

@@ -47,6 +47,17 @@ def rgb(esadecimale):
     return f"rgb({r}, {g}, {b})"
 
 
+def dimentica_ricordo(driver, server):
+    """Nothing of what the boxes hold kept for the tab's next page: the tab keeps them across
+    reloads, and the page writes them as it goes or is hidden, so they are cleared after it."""
+    if driver.current_url.startswith(server.indirizzo):
+        driver.execute_script("""
+            const dimentica = () => sessionStorage.clear();
+            dimentica();
+            addEventListener('pagehide', dimentica);
+            document.addEventListener('visibilitychange', dimentica);""")
+
+
 class Pagina(unittest.TestCase):
     """One browser and one server for a group; the page loaded afresh for every test."""
 
@@ -65,11 +76,8 @@ class Pagina(unittest.TestCase):
         self.attendi(lambda: self.js("return document.fonts.status") == "loaded")
 
     def nuova_partita(self):
-        """The page loaded afresh, with empty boxes: the tab keeps what they hold across
-        reloads, and the page writes it at the last moment."""
-        if self.driver.current_url.startswith(self.server.indirizzo):
-            self.js("sessionStorage.clear();"
-                    "addEventListener('pagehide', () => sessionStorage.clear())")
+        """The page loaded afresh, with empty boxes."""
+        dimentica_ricordo(self.driver, self.server)
         self.driver.get(self.server.indirizzo)
 
     def js(self, codice, *argomenti):
@@ -1620,10 +1628,7 @@ class PerLink(Pagina):
     def apri_link(self, driver, link):
         """A link opened as a first visit, from another page: nothing kept of this tab's last
         visit (the page keeps its boxes across a reload, in the tab)."""
-        if driver.current_url.startswith(self.server.indirizzo):
-            # After the page's own keeping of them as it goes.
-            driver.execute_script("sessionStorage.clear();"
-                                  "addEventListener('pagehide', () => sessionStorage.clear())")
+        dimentica_ricordo(driver, self.server)
         driver.get("about:blank")
         driver.get(link)
         WebDriverWait(driver, ATTESA).until(

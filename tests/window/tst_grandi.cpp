@@ -373,9 +373,7 @@ void TestGrandi::longPasteGoesOnUnderCommands() {
 }
 
 void TestGrandi::newJobReplacesARunningOne_data() {
-    QTest::addColumn<bool>("decifrare");
-    QTest::newRow("TRADUCI") << false;
-    QTest::newRow("Ctrl+D") << true;
+    longTextsWithTheBusyCursor_data();
 }
 
 // A command that comes while a long job runs drops it: only the new job's result lands, and

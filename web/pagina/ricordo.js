@@ -15,9 +15,12 @@ export function creaRicordo(txtArea, txtRis) {
       // A browser that keeps nothing for the page (its storage off or full) only loses this.
     }
   }
-  txtArea.addEventListener('input', salva);
-  txtRis.addEventListener('zirbolese-fumetto', salva);
+  // Written as the page goes, or is hidden (a phone may drop a hidden tab without telling it):
+  // not at every key, which would write the whole text each time.
   window.addEventListener('pagehide', salva);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') salva();
+  });
   return {
     // The boxes as they were before the reload; true when the balloon held a text.
     ripristina() {
