@@ -3,12 +3,11 @@
 // a right click, the menu key, Shift+F10, or a finger held still on its box for the long-press
 // time (iOS sends no context menu event for that). Nothing done in a menu is a key stroke in
 // the box, so the length guard counts none of it.
-import {dentroLoSchermo, visibile} from './schermo.js';
+import {dentroLoSchermo, tocco, visibile} from './schermo.js';
 
 // The long-press time of the phones' own systems, and how far a held finger may wander.
 const PRESSIONE_LUNGA_MS = 500;
 const SCOSTAMENTO_PX = 10;
-const dito = window.matchMedia('(pointer: coarse)');
 
 // voci: {nome, testo, mnemonico, tasti, attiva(), esegui()} or {separatore: true}.
 export function creaMenu(menu, box, voci) {
@@ -50,7 +49,7 @@ export function creaMenu(menu, box, voci) {
     for (const v of elementi) v.elemento.setAttribute('aria-disabled', String(!v.attiva()));
     menu.hidden = false;
     // A finger's rows keep their height: a menu higher than the screen scrolls instead.
-    menu.style.maxHeight = dito.matches ? `${visibile().altezza}px` : '';
+    menu.style.maxHeight = tocco.matches ? `${visibile().altezza}px` : '';
     dentroLoSchermo(menu, x, y);
     if (daTastiera && attive().length) attive()[0].focus();
     else if (conFuoco) menu.focus();

@@ -54,7 +54,7 @@ function adattaEtichette(Form1) {
 }
 
 // How the page tells a touch screen: its main pointer is a finger.
-const tocco = window.matchMedia('(pointer: coarse)');
+export const tocco = window.matchMedia('(pointer: coarse)');
 // Without the keyboard, a phone's browser leaves at least this share of the screen's height to
 // the page (its own bars take the rest).
 const VISIBILE_SENZA_TASTIERA = 0.8;
